@@ -1,0 +1,11 @@
+#include "engine/register_types.h"
+
+#include "engine/scene/register_types.h"
+
+namespace Engine {
+
+void RegisterTypes() {
+    RegisterSceneTypes();
+}
+
+}  // namespace Engine
