@@ -1,11 +1,13 @@
 #include "engine/register_types.h"
 
 #include "engine/scene/register_types.h"
+#include "engine/ui/register_types.h"
 
 namespace Engine {
 
 void RegisterTypes() {
     RegisterSceneTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace Engine
