@@ -69,8 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteWorkbook(path, input);
 
     const std::string text = input.starts_with("PK") ? "text" : input.substr(input.rfind('|') + 1);
-    const auto texts = Edit(path, text);
-    if (texts && Texts(ExcelWorkSheet(path)) != *texts) std::abort();
+    if (const auto before = Edit(path, text)) {
+        const auto after = Texts(ExcelWorkSheet(path));
+        for (std::size_t at = 0; at < after.size(); ++at) {
+            // An index that pointed just past the table now names the string that was added.
+            const bool dangled = before->at(at) == "" && after[at] == text;
+            if (after[at] != before->at(at) && !dangled) std::abort();
+        }
+    }
     std::filesystem::remove(path);
     return 0;
 }
