@@ -1,6 +1,11 @@
 #include "player/window.h"
 
+#include <string>
+#include <vector>
+
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/error.h"
 #include "engine/scene/screen.h"
@@ -26,6 +31,18 @@ bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool wasAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     return wasAskedFor || (driver != "offscreen" && driver != "dummy");
+}
+
+// Graphics drivers keep a few blocks for the life of the process. Were they unloaded with the
+// window, a leak checker would find those blocks without an owner.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<decltype(&names)>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 }  // namespace
@@ -61,6 +78,7 @@ Window::Window(bool headless)
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) ThrowSdlError("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);
+    KeepLibrariesLoaded();
 }
 
 bool Window::IsMinimized() const {
