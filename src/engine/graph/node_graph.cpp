@@ -40,7 +40,7 @@ void NodeGraph::AssignComputeOrder() {
     for (const auto& node : _nodes) {
         if (awaitedEdges[node->_computeOrder] > 0) ordered.push_back(node.get());
     }
-    for (int order = 0; GraphNode* node : ordered) node->_computeOrder = order++;
+    for (int order = 0; GraphNode * node : ordered) node->_computeOrder = order++;
 }
 
 }  // namespace Engine
