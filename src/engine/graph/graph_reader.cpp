@@ -1,10 +1,14 @@
 #include "engine/graph/graph_reader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 void GraphReader::Read() {
     _json.AllowOnly({"nodes", "edges"});
-    _json.Member("nodes").ForEachElement([this](const JsonReader& entry) { ReadNode(entry); });
+    const JsonReader nodes = _json.Member("nodes");
+    _graph._byId.reserve(nodes.Raw().size());  // rehashing shows in the load of a large graph
+    nodes.ForEachElement([this](const JsonReader& entry) { ReadNode(entry); });
     if (const auto edges = _json.Find("edges")) {
         edges->ForEachElement([this](const JsonReader& entry) { ReadEdge(entry); });
     }
