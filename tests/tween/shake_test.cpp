@@ -31,7 +31,7 @@ protected:
     }
 
     void ExpectTurns(double frame, std::initializer_list<Vector2> turns) {
-        for (const Vector2 turn : turns) {
+        for (const Vector2& turn : turns) {
             ASSERT_TRUE(shake->IsPlay());
             Step(frame);
             EXPECT_THAT(Turn(), IsNear(turn, 1e-4f));
