@@ -27,10 +27,13 @@ glm::ivec2 FirstSize() {
     return Screen::Size() * std::min(1.0f, room / Screen::Size().y);
 }
 
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool wasAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    return wasAskedFor || (driver != "offscreen" && driver != "dummy");
+// Left to choose, SDL would fall back on a driver that shows nothing.
+const char* VideoDriver(bool headless) {
+    if (headless) return "offscreen";
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+    if (SDL_getenv("DISPLAY")) return "x11";
+    if (SDL_getenv("WAYLAND_DISPLAY")) return "wayland";
+    throw Error("There is no display; --headless runs without one");
 }
 
 // Graphics drivers keep a few blocks for the life of the process. Were they unloaded with the
@@ -48,7 +51,7 @@ void KeepLibrariesLoaded() {
 }  // namespace
 
 SdlSubsystem Window::StartVideo(bool headless) {
-    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDriver(headless), SDL_HINT_OVERRIDE);
 
     // The engine already counts the mouse as a touch; SDL's imitations would double each press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -61,8 +64,6 @@ Window::Window(bool headless)
       _video(StartVideo(headless)),
       _window(nullptr, &SDL_DestroyWindow),
       _context(nullptr, &SDL_GL_DeleteContext) {
-    if (!HasDisplay()) throw Error("There is no display; --headless runs without one");
-
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
