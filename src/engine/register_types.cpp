@@ -1,5 +1,6 @@
 #include "engine/register_types.h"
 
+#include "engine/media/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/ui/register_types.h"
 
@@ -8,6 +9,7 @@ namespace Engine {
 void RegisterTypes() {
     RegisterSceneTypes();
     RegisterUiTypes();
+    RegisterMediaTypes();
 }
 
 }  // namespace Engine
