@@ -8,8 +8,8 @@ namespace Engine {
 
 void RegisterTypes() {
     RegisterSceneTypes();
-    RegisterUiTypes();
     RegisterMediaTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace Engine
