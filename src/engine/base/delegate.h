@@ -97,6 +97,12 @@ public:
         if (target && target->owner.Hold(hold)) target->Call(std::forward<Args>(args)...);
     }
 
+    // A cheaper call, for a copy that the caller keeps unchanged until it returns.
+    void CallKept(Args... args) const {
+        std::shared_ptr<const void> hold;
+        if (_target && _target->owner.Hold(hold)) _target->Call(std::forward<Args>(args)...);
+    }
+
     friend bool operator==(const Delegate& a, const Delegate& b) {
         return a._target == b._target || (a._target && b._target && a._target->Equals(*b._target));
     }
