@@ -120,7 +120,7 @@ private:
 
     mutable std::mutex _mutex;
     SharedEntries _entries;
-    std::atomic<unsigned> _changes = 0;
+    std::atomic<unsigned> _changes = 1;  // a new Burst has seen none
 };
 
 // Calls an event many times in a row, taking a new snapshot only when the listeners have changed.
@@ -130,12 +130,14 @@ class Event<Args...>::Burst {
 public:
     explicit Burst(const Event& event) : _event(event) {}
 
-    void operator()(Args... args) {
+    // False if there was no listener.
+    bool operator()(Args... args) {
         if (const unsigned changes = _event._changes; changes != _seen) {
             _seen = changes;
             _entries = _event.Snapshot();
         }
         Call(_entries, args...);
+        return _entries && !_entries->empty();
     }
 
 private:
