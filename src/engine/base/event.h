@@ -132,15 +132,17 @@ public:
 
     // False if there was no listener.
     bool operator()(Args... args) {
-        if (const unsigned changes = _event._changes; changes != _seen) {
-            _seen = changes;
-            _entries = _event.Snapshot();
-        }
+        if (_seen != _event._changes) Refresh();
         Call(_entries, args...);
         return _entries && !_entries->empty();
     }
 
 private:
+    [[gnu::noinline]] void Refresh() {
+        _seen = _event._changes;
+        _entries = _event.Snapshot();
+    }
+
     const Event& _event;
     unsigned _seen = 0;
     SharedEntries _entries;
