@@ -24,7 +24,9 @@ public:
     template <class T>
         requires(!std::is_const_v<T> && !std::same_as<T, AnyMessage> && !requires(T& p) { *p; })
     AnyMessage(T& message) : _info(&typeid(message)), _address(&message) {
-        if constexpr (std::is_polymorphic_v<T>) _address = dynamic_cast<void*>(&message);
+        if constexpr (std::is_polymorphic_v<T> && !std::is_final_v<T>) {
+            _address = dynamic_cast<void*>(&message);
+        }
         if constexpr (kIs<T, IMessage>) _message = &message;
         if constexpr (kIs<T, MessageLite>) _protobuf = &message;
     }

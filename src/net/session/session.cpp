@@ -93,13 +93,18 @@ void Session::OnRead(MemoryStream& frame) {
     if (!IsDisposed()) Guard([&] { Run(frame); });
 }
 
-void Session::Run(MemoryStream& frame) {
-    if (!knownNetwork || Owner() != knownNetwork) knownNetwork = &RequireOpen();
-    if (knownDispatcher != knownNetwork->MessageDispatcher) {
-        knownDispatcher = knownNetwork->MessageDispatcher;
+inline void Session::Run(MemoryStream& frame) {
+    if (!knownDispatcher || Owner() != knownNetwork ||
+        knownDispatcher != knownNetwork->MessageDispatcher) {
+        FindDispatcher();
     }
-    if (!knownDispatcher) throw Engine::Error("The network component has no MessageDispatcher");
     knownDispatcher->Dispatch(*this, 0, frame);
+}
+
+[[gnu::noinline]] void Session::FindDispatcher() {
+    knownNetwork = &RequireOpen();
+    knownDispatcher = knownNetwork->MessageDispatcher;
+    if (!knownDispatcher) throw Engine::Error("The network component has no MessageDispatcher");
 }
 
 Task<Session::Response> Session::Call(const IRequest& request, std::stop_token cancellation) {

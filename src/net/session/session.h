@@ -88,6 +88,7 @@ private:
     NetworkComponent& RequireOpen() const;
     void Pack(Engine::ByteView prefix, const MessageLite& message);
     void Run(MemoryStream& frame);
+    void FindDispatcher();
     Engine::Task<Response> StartCall(const IRequest& request, const std::stop_token& cancellation,
                                      Verdict verdict);
 

@@ -1,6 +1,6 @@
 #include "net/tcp/packet_parser.h"
 
-#include <array>
+#include <arpa/inet.h>
 
 namespace NetMessage::Network::TCP {
 
@@ -8,13 +8,33 @@ using namespace Engine;
 
 namespace {
 
-template <std::size_t Width>
-std::int32_t ReadBigEndian(CircularBuffer& buffer) {
-    std::array<std::uint8_t, Width> field{};
-    buffer.Read(field);
-    std::uint32_t number = 0;
-    for (const std::uint8_t byte : field) number = number << 8 | byte;
-    return static_cast<std::int32_t>(number);
+template <class Field>
+Field ReadField(CircularBuffer& buffer) {
+    Field field = 0;
+    buffer.Read({reinterpret_cast<std::uint8_t*>(&field), sizeof field});
+    return field;
+}
+
+// Apart from the parser, whose every frame would otherwise pay for building the message.
+[[noreturn, gnu::noinline]] void RefuseSize(int width, int size) {
+    switch (width) {
+        case Packet::PacketSizeLength4:
+            throw FormatError("recv packet size error, 可能是外网探测端口: {0}", size);
+        case Packet::PacketSizeLength2:
+            throw FormatError("recv packet size error:, 可能是外网探测端口: {0}", size);
+        default: throw ArgumentError("packet size byte count must be 2 or 4!");
+    }
+}
+
+int ReadPacketSize(CircularBuffer& buffer, int width) {
+    int size = 0;
+    if (width == Packet::PacketSizeLength4) {
+        size = static_cast<int>(ntohl(ReadField<std::uint32_t>(buffer)));
+    } else if (width == Packet::PacketSizeLength2) {
+        size = ntohs(ReadField<std::uint16_t>(buffer));
+    }
+    if (size < Packet::MinPacketSize || size > Packet::MaxRecvSize4) RefuseSize(width, size);
+    return size;
 }
 
 }  // namespace
@@ -23,7 +43,7 @@ bool PacketParser::Parse() {
     if (isOK) return true;
     if (state == ParserState::PacketSize) {
         if (buffer.Length() < packetSizeLength) return false;
-        packetSize = ReadPacketSize();
+        packetSize = ReadPacketSize(buffer, packetSizeLength);
         state = ParserState::PacketBody;
     }
     if (buffer.Length() < packetSize) return false;
@@ -31,20 +51,6 @@ bool PacketParser::Parse() {
     state = ParserState::PacketSize;
     isOK = true;
     return true;
-}
-
-inline int PacketParser::ReadPacketSize() {
-    if (packetSizeLength == Packet::PacketSizeLength4) {
-        const int size = ReadBigEndian<Packet::PacketSizeLength4>(buffer);
-        if (size >= Packet::MinPacketSize && size <= Packet::MaxRecvSize4) return size;
-        throw FormatError("recv packet size error, 可能是外网探测端口: {0}", size);
-    }
-    if (packetSizeLength == Packet::PacketSizeLength2) {
-        const int size = ReadBigEndian<Packet::PacketSizeLength2>(buffer);
-        if (size >= Packet::MinPacketSize) return size;
-        throw FormatError("recv packet size error:, 可能是外网探测端口: {0}", size);
-    }
-    throw ArgumentError("packet size byte count must be 2 or 4!");
 }
 
 }  // namespace NetMessage::Network::TCP

@@ -44,8 +44,6 @@ public:
     }
 
 private:
-    int ReadPacketSize();
-
     CircularBuffer& buffer;
     MemoryStream& memoryStream;
     const int packetSizeLength;

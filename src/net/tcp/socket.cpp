@@ -106,13 +106,8 @@ struct Completion {
     }
 };
 
-// Records the outcome of a receive or a send, or else waits until the socket is ready for it.
-bool FinishOrWait(AsioSocket& socket, AsioSocket::wait_type readiness, SocketArgs& args,
-                  std::size_t count, const asio::error_code& error) {
-    if (error == asio::error::would_block || error == asio::error::interrupted) {
-        socket.async_wait(readiness, Completion{&args});
-        return false;
-    }
+bool FinishTransfer(SocketArgs& args, std::size_t count, const asio::error_code& error) {
+    if (error == asio::error::would_block || error == asio::error::interrupted) return false;
     args.error = ToSocketError(error);
     args.bytesTransferred = static_cast<int>(count);
     return true;
@@ -160,7 +155,7 @@ bool Socket::Receive(SocketArgs& args) {
     asio::error_code error;
     const std::size_t count =
         _native->socket.read_some(asio::buffer(args.buffer.data(), args.buffer.size()), error);
-    return FinishOrWait(_native->socket, AsioSocket::wait_read, args, count, error);
+    return FinishTransfer(args, count, error);
 }
 
 bool Socket::Send(SocketArgs& args) {
@@ -168,7 +163,13 @@ bool Socket::Send(SocketArgs& args) {
     asio::error_code error;
     const std::size_t count =
         _native->socket.write_some(asio::buffer(args.buffer.data(), args.buffer.size()), error);
-    return FinishOrWait(_native->socket, AsioSocket::wait_write, args, count, error);
+    return FinishTransfer(args, count, error);
+}
+
+void Socket::Wait(SocketArgs& args) {
+    const bool toSend = args.lastOperation == SocketOperation::Send;
+    _native->socket.async_wait(toSend ? AsioSocket::wait_write : AsioSocket::wait_read,
+                               Completion{&args});
 }
 
 }  // namespace NetMessage::Network::TCP

@@ -36,10 +36,11 @@ struct SocketArgs {
 
 // An IPv4 TCP socket that never blocks and never raises SIGPIPE, with small segments sent at once.
 //
-// An operation returns true if it finished at once, with its outcome in the record. Otherwise the
-// record's `completed` is called later: when the connect is over, or when the receive or send is
-// worth trying again. So bytes move only inside these calls, and the socket thread, which all
-// sockets share, never sees a buffer. Destroying the socket completes what waits, with an error.
+// An operation returns true if it finished at once, with its outcome in the record. A connect that
+// did not calls the record's `completed` later. A receive or send that did not has done nothing,
+// and Wait calls `completed` when it is worth trying again. So bytes move only inside these calls,
+// and the socket thread, which all sockets share, never sees a buffer. Destroying the socket
+// completes what waits, with an error.
 class Socket {
 public:
     Socket();
@@ -48,6 +49,7 @@ public:
     bool Connect(const IPEndPoint& remote, SocketArgs& args);
     bool Receive(SocketArgs& args);
     bool Send(SocketArgs& args);
+    void Wait(SocketArgs& args);
 
 private:
     struct Native;

@@ -46,6 +46,11 @@ void TChannel::Start() {
     }
 }
 
+void TChannel::Wait(SocketArgs& args) {
+    args.keepAlive = shared_from_this();
+    socket->Wait(args);
+}
+
 // On the socket thread. What is posted holds no more than std::function stores in place.
 void TChannel::OnComplete(SocketArgs& args) {
     auto& queue = Utils::OneThreadSynchronizationContext::Instance();
@@ -87,18 +92,23 @@ void TChannel::UpdateRecv() {
 void TChannel::StartRecv() {
     // A listener may go on reading the stream after it has disposed the channel.
     const auto stream = memoryStream;
-    const Clock::time_point deadline = Clock::now() + recvTimeLeft;
+    Clock::time_point now = Clock::now();
+    const Clock::time_point deadline = now + recvTimeLeft;
 
-    for (; recvTimeLeft.count() > 0; recvTimeLeft = deadline - Clock::now()) {
+    while (now < deadline) {
         const auto room = static_cast<int>(recvBuffer.Room().size());
         innArgs.SetBuffer(recvBuffer.Last(), recvBuffer.LastIndex, room);
         if (!socket->Receive(innArgs)) {
-            innArgs.keepAlive = shared_from_this();
-            return;
+            if (now >= quietFrom) return Wait(innArgs);
+            break;
         }
         if (!CheckTransfer(innArgs)) return;
         recvBuffer.Commit(innArgs.bytesTransferred);
         if (!DeliverFrames()) return;
+
+        now = Clock::now();
+        recvTimeLeft = deadline - now;
+        quietFrom = now + kQuietTime;
     }
     isRecvDue = true;
 }
@@ -154,10 +164,7 @@ void TChannel::StartSend() {
     while (sendBuffer.Length() > 0) {
         const auto filled = static_cast<int>(sendBuffer.Filled().size());
         outArgs.SetBuffer(sendBuffer.First(), sendBuffer.FirstIndex, filled);
-        if (!socket->Send(outArgs)) {
-            outArgs.keepAlive = shared_from_this();
-            return;
-        }
+        if (!socket->Send(outArgs)) return Wait(outArgs);
         if (!CheckTransfer(outArgs)) return;
         sendBuffer.Consume(outArgs.bytesTransferred);
     }

@@ -6,7 +6,8 @@
 // frame. So the main thread reads and writes the socket itself, for as long as that does not block;
 // the socket thread only waits until the socket is ready again, and says so through the main-thread
 // queue. A fast peer could keep such a read going for ever, so a channel receives for kRecvBudget
-// in one update, and goes on at the next.
+// in one update, and goes on at the next. While bytes keep coming it does not wait at all, but
+// looks again at each update, which costs far less than waking a thread.
 
 #include <array>
 #include <chrono>
@@ -43,6 +44,10 @@ private:
 
     using Clock = std::chrono::steady_clock;
 
+    // After this long without a byte, the socket thread takes over the watch.
+    static constexpr std::chrono::milliseconds kQuietTime{100};
+
+    void Wait(SocketArgs& args);
     void OnComplete(SocketArgs& args);
     void OnConnectComplete();
     void OnRecvReady();
@@ -76,6 +81,7 @@ private:
     bool isRecving = false;
     bool isRecvDue = false;  // the service, and no wait, is to go on receiving
     Clock::duration recvTimeLeft = kRecvBudget;
+    Clock::time_point quietFrom;
 };
 
 }  // namespace NetMessage::Network::TCP
