@@ -1,11 +1,13 @@
 #include "engine/register_types.h"
 
+#include "engine/media/register_types.h"
 #include "engine/scene/register_types.h"
 
 namespace Engine {
 
 void RegisterTypes() {
     RegisterSceneTypes();
+    RegisterMediaTypes();
 }
 
 }  // namespace Engine

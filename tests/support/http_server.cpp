@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+// The server's library is not instrumented, so the thread sanitizer cannot see how it guards its
+// own statics.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+
 namespace Testing {
 
 void HttpServer::Start() {

@@ -69,11 +69,8 @@ private:
     static std::string GetString(const Message& message) {
         if constexpr (std::is_null_pointer_v<Message>) {
             return "Null";
-        } else if constexpr (std::is_pointer_v<Message> &&
-                             std::is_convertible_v<Message, const char*>) {
-            return message ? message : "Null";
-        } else if constexpr (requires { !message, *message; } && !std::is_array_v<Message>) {
-            return message ? GetString(*message) : "Null";
+        } else if constexpr (Engine::Nullable<Message>) {
+            return message ? Engine::ToText(Engine::Pointee(message)) : "Null";
         } else {
             return Engine::ToText(message);
         }

@@ -49,6 +49,23 @@ std::optional<Color> ParseColor(std::string_view text);
 // "RRGGBB", in upper case.
 std::string ToHexRgb(Color color);
 
+// A pointer, an optional or a reference: something that may hold no value.
+template <class T>
+concept Nullable = !std::is_array_v<T> && requires(const T& value) {
+    static_cast<bool>(value);
+    *value;
+};
+
+// The value it holds; of a C string, the whole text.
+template <Nullable T>
+decltype(auto) Pointee(const T& value) {
+    if constexpr (std::convertible_to<T, const char*>) {
+        return std::string_view(value);
+    } else {
+        return *value;
+    }
+}
+
 // The ordinary text of a value: "True" or "False", the shortest digits that read back as the same
 // number, an enumerator's number, what the type's own ToString gives, or else what fmt makes of it.
 template <class T>
