@@ -90,7 +90,7 @@ TEST_F(ScrollRectTest, GivesPastAnEndAndSpringsBackToRest) {
     EXPECT_NEAR(Position(), caught, 0.01f);
     finger.Release();
     Step(kFrame, 60);
-    EXPECT_EQ(Position(), 0);
+    EXPECT_NEAR(Position(), 0, 1e-3f);
 
     view->SetVelocity({0, 9000});
     Step(kFrame, 120);

@@ -55,7 +55,7 @@ Rect BoundsIn(const Transform& space, const RectTransform& rect) {
     const Rect& area = rect.GetRect();
     Vector2 min(INFINITY);
     Vector2 max(-INFINITY);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 point = toSpace * Vector4(area.Min() + area.Size() * corner, 0, 1);
         min = glm::min(min, point);
         max = glm::max(max, point);
