@@ -15,7 +15,7 @@ constexpr const char* kSilenceLimit = "30000000";  // microseconds that a server
 
 // FFmpeg reads hundreds of formats, among them playlists that name other files. Outside bytes get
 // to see only these.
-constexpr const char* kContainers = "mov,matroska,mp3,ogg,wav";
+constexpr const char* kContainers = "mov,matroska,mp3,ogg,wav,jpeg_pipe";
 constexpr const char* kProtocols = "file,http,https,tcp,tls";
 
 }  // namespace

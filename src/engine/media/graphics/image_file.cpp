@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-// A private copy with only the two decoders that we need: the others never see outside bytes.
+#include "engine/media/decoding/picture_decoder.h"
+
+// A private copy with only the PNG decoder. The one for JPEG writes out of bounds on a damaged
+// Huffman table, so those files go to FFmpeg.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_MAX_DIMENSIONS Engine::Texture::kMaxSize
@@ -29,9 +31,14 @@ void CopyFlipped(ByteView from, std::span<std::uint8_t> to, int rows) {
     }
 }
 
-}  // namespace
+std::shared_ptr<Texture> DecodeJpeg(ByteView file) {
+    PictureDecoder decoder({.bytes = std::make_shared<Bytes>(file.begin(), file.end())});
+    auto texture = std::make_shared<Texture>(decoder.Width(), decoder.Height());
+    decoder.Peek(*texture);
+    return texture;
+}
 
-std::shared_ptr<Texture> DecodeImage(ByteView file) {
+std::shared_ptr<Texture> DecodePng(ByteView file) {
     const auto size = std::min<std::size_t>(file.size(), std::numeric_limits<int>::max());
     int width = 0;
     int height = 0;
@@ -44,6 +51,13 @@ std::shared_ptr<Texture> DecodeImage(ByteView file) {
     auto texture = std::make_shared<Texture>(width, height);
     CopyFlipped({pixels.get(), texture->Pixels().size()}, texture->EditPixels(), height);
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> DecodeImage(ByteView file) {
+    constexpr std::string_view kJpegSignature = "\xFF\xD8";
+    return AsText(file).starts_with(kJpegSignature) ? DecodeJpeg(file) : DecodePng(file);
 }
 
 Bytes EncodePng(const Texture& texture) {
