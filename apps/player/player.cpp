@@ -4,6 +4,7 @@
 
 #include <SDL_events.h>
 
+#include "engine/base/log.h"
 #include "engine/host/application.h"
 #include "engine/scene/frame.h"
 #include "player/frame_pacer.h"
@@ -35,6 +36,12 @@ void StartApplication(const Player::Options& options) {
 Player::Player(const Options& options) : _window(options.headless), _device(MakeGlesDevice()) {
     StartApplication(options);
     RegisterLibraries();
+    if (options.headless) return;
+    try {
+        _sound.emplace();
+    } catch (const Error& failure) {
+        Log::Info("{}", failure.what());
+    }
 }
 
 Player::~Player() {
@@ -50,7 +57,9 @@ void Player::Run(double seconds) {
     FramePacer pacer(start);
     for (Clock::time_point previous = start;;) {
         const Clock::time_point now = Clock::now();
-        if (_window.IsMinimized() && !settings.runInBackground) {
+        const bool isSuspended = _window.IsMinimized() && !settings.runInBackground;
+        if (_sound) _sound->SetPaused(isSuspended);
+        if (isSuspended) {
             TakeEvents();
         } else {
             RunFrame(Seconds(now - previous).count());

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "player/render/painter.h"
+#include "player/sound_output.h"
 #include "player/window.h"
 
 namespace Host {
@@ -49,6 +51,7 @@ private:
     Window _window;
     std::unique_ptr<Device> _device;
     Painter _painter;
+    std::optional<SoundOutput> _sound;
     bool _quitting = false;
 };
 

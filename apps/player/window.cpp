@@ -1,6 +1,11 @@
 #include "player/window.h"
 
+#include <string>
+#include <vector>
+
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/error.h"
 #include "engine/scene/screen.h"
@@ -22,16 +27,31 @@ glm::ivec2 FirstSize() {
     return Screen::Size() * std::min(1.0f, room / Screen::Size().y);
 }
 
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool wasAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    return wasAskedFor || (driver != "offscreen" && driver != "dummy");
+// Left to choose, SDL would fall back on a driver that shows nothing.
+const char* VideoDriver(bool headless) {
+    if (headless) return "offscreen";
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+    if (SDL_getenv("DISPLAY")) return "x11";
+    if (SDL_getenv("WAYLAND_DISPLAY")) return "wayland";
+    throw Error("There is no display; --headless runs without one");
+}
+
+// Graphics drivers keep a few blocks for the life of the process. Were they unloaded with the
+// window, a leak checker would find those blocks without an owner.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<decltype(&names)>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 }  // namespace
 
 SdlSubsystem Window::StartVideo(bool headless) {
-    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDriver(headless), SDL_HINT_OVERRIDE);
 
     // The engine already counts the mouse as a touch; SDL's imitations would double each press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -44,8 +64,6 @@ Window::Window(bool headless)
       _video(StartVideo(headless)),
       _window(nullptr, &SDL_DestroyWindow),
       _context(nullptr, &SDL_GL_DeleteContext) {
-    if (!HasDisplay()) throw Error("There is no display; --headless runs without one");
-
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -61,6 +79,7 @@ Window::Window(bool headless)
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) ThrowSdlError("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);
+    KeepLibrariesLoaded();
 }
 
 bool Window::IsMinimized() const {

@@ -1,7 +1,9 @@
 #include "engine/media/drawing/sprite_renderer.h"
 #include "engine/media/graphics/image_file.h"
+#include "engine/media/video/video_player.h"
 #include "engine/scene/screen.h"
 #include "player/support/player_fixture.h"
+#include "support/media_files.h"
 
 namespace Testing {
 namespace {
@@ -141,6 +143,24 @@ TEST_F(PictureTest, AVertexShaderWorksInTheMeshsOwnCoordinates) {
                                       .vertex = "position = sm * position;"});
     box->OwnMaterial().SetMatrix("sm", Trs({}, {}, {0.5f, 2, 1}));
     EXPECT_EQ(TakePicture().BoundsOf(kRed), (Rect{40, 60, 20, 80}));
+}
+
+TEST_F(PictureTest, AVideoFrameFromItsThreadIsDrawnUprightInItsColors) {
+    package.Write("colors.mp4", MediaFile("colors.mp4"));
+    const auto video = Build(R"({"name": "Video",
+        "components": [{"type": "VideoPlayer", "clip": "colors.mp4"}]})")
+                           ->GetComponent<VideoPlayer>();
+    video->targetTexture = std::make_shared<RenderTexture>(90, 160);
+    AddBox({5, 20, 90, 160})->OwnMaterial().SetTexture("_MainTex", video->targetTexture);
+
+    StepUntil([&] { return video->IsPrepared(); }, 0);
+    const Picture picture = TakePicture(0);
+    EXPECT_EQ(picture.Count(kRed, {5, 104, 90, 76}), 90 * 76);
+    EXPECT_EQ(picture.Count(Color::White(), {5, 20, 90, 76}), 90 * 76);
+
+    Step(0.7);
+    StepUntil([&] { return IsAbout(video->targetTexture->GetPixel(45, 120), kGreen); }, 0);
+    EXPECT_THAT(TakePicture(0).At(50, 140), IsColor(kGreen));
 }
 
 TEST_F(PictureTest, ABrokenShaderOrMeshSpoilsNothingElse) {
