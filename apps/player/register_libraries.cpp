@@ -3,6 +3,7 @@
 #include "engine/register_types.h"
 #include "tween/register_types.h"
 #include "ui/register_types.h"
+#include "flowchart/register_types.h"
 
 namespace Host {
 
@@ -11,6 +12,7 @@ void RegisterLibraries() {
     Engine::RegisterTypes();
     Quenmar::RegisterTweenTypes();
     Quenmar::RegisterUiTypes();
+    Quenmar::RegisterFlowchartTypes();
 }
 
 }  // namespace Host

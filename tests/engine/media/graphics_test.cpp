@@ -48,6 +48,17 @@ TEST_F(GraphicsTest, AnImageServesAsASpriteAndASpriteFileCutsOneOut) {
     EXPECT_EQ(part->InnerUv(), (Rect{0.75f, 0.25f, 0.125f, 0.25f}));
 }
 
+TEST_F(GraphicsTest, AJpegOfOddSizeIsReadUprightToItsLastColumn) {
+    const auto flag = Load<Texture>("flag.jpg", MediaFile("flag.jpg"));
+    ASSERT_EQ(flag->Size(), Vector2(65, 64));
+    const auto at = [&](int x, int y) {
+        const Color32 pixel = flag->GetPixel(x, y);
+        return Vector4(pixel.r, pixel.g, pixel.b, pixel.a);
+    };
+    EXPECT_THAT(at(64, 63), IsNear(Vector4(200, 40, 40, 255), 4));
+    EXPECT_THAT(at(0, 0), IsNear(Vector4(30, 30, 30, 255), 4));
+}
+
 TEST_F(GraphicsTest, AMaterialFileOverridesItsShadersDefaults) {
     Shader::Define(
         {.name = "Test",
@@ -83,7 +94,9 @@ TEST_F(GraphicsTest, ADamagedFileIsALoggedErrorThatNamesIt) {
     } cases[] = {
         {".png", "", "not a readable"},
         {".png", Png(64, 64).substr(0, 60), "not a readable"},
-        {".jpg", "\xFF\xD8\xFF\xE0 and no more", "not a readable"},
+        {".png", Png(64, 64).replace(50, 1, "x"), "not a readable"},
+        {".jpg", "\xFF\xD8\xFF\xE0 and no more", ""},
+        {".jpg", MediaFile("flag.jpg").substr(0, 650), ""},
         {".mp3", "", ""},
         {".mp3", std::string(4096, 'x'), ""},
         {".wav", video, ""},

@@ -41,12 +41,13 @@ struct PictureDecoder::State {
 
 PictureDecoder::PictureDecoder(MediaSource source, std::stop_token stop)
     : _state(new State{{std::move(source), AVMEDIA_TYPE_VIDEO, std::move(stop)}}) {
-    if (AtEnd()) throw FormatError("The video is empty");
+    if (AtEnd()) throw FormatError("There is no picture");
     AVFrame& rgba = *_state->rgba;
     rgba.format = AV_PIX_FMT_RGBA;
     rgba.width = _width = _state->frame->width;
     rgba.height = _height = _state->frame->height;
-    if (std::max(_width, _height) > Texture::kMaxSize) throw FormatError("The video is too large");
+    if (std::max(_width, _height) > Texture::kMaxSize)
+        throw FormatError("The picture is too large");
     CheckAv(av_frame_get_buffer(&rgba, 0));
 }
 
@@ -61,7 +62,7 @@ bool PictureDecoder::AtEnd() const {
 }
 
 double PictureDecoder::Read(Texture& picture) {
-    Convert(picture);
+    Peek(picture);
 
     const AVFrame*& frame = _state->frame;
     const std::int64_t start = frame->best_effort_timestamp;
@@ -74,14 +75,16 @@ double PictureDecoder::Read(Texture& picture) {
     return seconds > kShortestPicture ? std::min(seconds, kLongestPicture) : kShortestPicture;
 }
 
-void PictureDecoder::Convert(Texture& picture) {
+void PictureDecoder::Peek(Texture& picture) {
     const AVFrame& frame = *_state->frame;
     const AVFrame& rgba = *_state->rgba;
+    // The fast conversion works on pairs of pixels.
+    const int method = SWS_BILINEAR | (_width % 2 == 0 ? 0 : SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT);
     auto& scaler = _state->scaler;
     scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
                                       static_cast<AVPixelFormat>(frame.format), _width, _height,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    if (!scaler) throw FormatError("The video's pixel format is not supported");
+                                      AV_PIX_FMT_RGBA, method, nullptr, nullptr, nullptr));
+    if (!scaler) throw FormatError("The pixel format is not supported");
     FollowColorSpace(scaler.get(), frame);
     CheckAv(sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, rgba.data,
                       rgba.linesize));

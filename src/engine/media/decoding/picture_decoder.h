@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-// The pictures of a video, once through. Every call may block, and throws a FormatError for a file
-// that is missing or damaged, or once `stop` is requested. Any thread.
+// The pictures of a video or an image file, once through. Every call may block, and throws a
+// FormatError for a file that is missing or damaged, or once `stop` is requested. Any thread.
 class PictureDecoder {
 public:
     // Decodes the first picture.
@@ -26,10 +26,11 @@ public:
     // Writes the next picture into a texture of that size, and returns the seconds it is shown for.
     double Read(Texture& picture);
 
+    // Writes it without moving on.
+    void Peek(Texture& picture);
+
 private:
     struct State;
-
-    void Convert(Texture& picture);
 
     std::unique_ptr<State> _state;
     int _width = 0;
