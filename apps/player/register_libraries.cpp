@@ -1,9 +1,9 @@
 #include "player/register_libraries.h"
 
 #include "engine/register_types.h"
+#include "flowchart/register_types.h"
 #include "tween/register_types.h"
 #include "ui/register_types.h"
-#include "flowchart/register_types.h"
 
 namespace Host {
 

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
+#include "engine/base/asset_decoder.h"
 #include "engine/media/animation/animation.h"
 #include "engine/media/animation/animator.h"
-#include "engine/base/asset_decoder.h"
 #include "engine/media/audio/audio_source.h"
 #include "engine/media/drawing/sprite_renderer.h"
 #include "engine/media/graphics/image_file.h"
