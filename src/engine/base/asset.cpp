@@ -37,10 +37,13 @@ void RegisterAssetLoader(const std::string& extension, AssetLoader loader) {
     Loaders()[extension] = std::move(loader);
 }
 
+std::shared_ptr<Asset> AssetSource::FindLoaded(const std::string& path) const {
+    const auto known = _loaded.find(path);
+    return known == _loaded.end() ? nullptr : known->second.lock();
+}
+
 std::shared_ptr<Asset> AssetSource::Load(const std::string& path) {
-    if (const auto known = _loaded.find(path); known != _loaded.end()) {
-        if (auto asset = known->second.lock()) return asset;
-    }
+    if (auto asset = FindLoaded(path)) return asset;
     if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
         throw FormatError("{} refers to itself", path);
     }

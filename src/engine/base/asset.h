@@ -87,6 +87,9 @@ public:
     }
 
 protected:
+    // The asset at `path` if anyone still holds it, or null.
+    std::shared_ptr<Asset> FindLoaded(const std::string& path) const;
+
     // The file's bytes. Throws if there are none.
     virtual Bytes Read(const std::string& path) = 0;
 

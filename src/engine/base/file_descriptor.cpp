@@ -11,9 +11,9 @@
 
 namespace Engine {
 
-FileDescriptor::FileDescriptor(std::filesystem::path path, int flags) : _path(std::move(path)) {
-    constexpr mode_t kNewFileMode = 0666;  // less the process's mask
-    _descriptor = open(_path.c_str(), flags | O_CLOEXEC, kNewFileMode);
+FileDescriptor::FileDescriptor(std::filesystem::path path, int flags, unsigned mode)
+    : _path(std::move(path)) {
+    _descriptor = open(_path.c_str(), flags | O_CLOEXEC, mode);
     if (_descriptor < 0) Fail("open");
 }
 

@@ -10,8 +10,8 @@ namespace Engine {
 // An open file, closed with this object. A failure throws an Error that names the file.
 class FileDescriptor {
 public:
-    // `flags` as for open(2).
-    FileDescriptor(std::filesystem::path path, int flags);
+    // `flags` and `mode` as for open(2).
+    FileDescriptor(std::filesystem::path path, int flags, unsigned mode = 0666);
     FileDescriptor(FileDescriptor&& other) noexcept;
     FileDescriptor& operator=(FileDescriptor other) noexcept;
     ~FileDescriptor();

@@ -34,22 +34,20 @@ std::size_t TakeBody(char* data, std::size_t, std::size_t size, void* argument) 
 }
 
 // The easy interface cannot be woken from another thread, so the one transfer runs in a multi.
-CURLcode Drive(CURL* curl, const std::stop_token& stop) {
-    const CurlMultiHandle multi = MakeCurlMultiHandle();
-    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
-    curl_multi_add_handle(multi.get(), curl);
+CURLcode Drive(CURLM* multi, CURL* curl, const std::stop_token& stop) {
+    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi); });
+    curl_multi_add_handle(multi, curl);
 
     constexpr int kPollMilliseconds = 1000;
     int running = 1;
-    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK &&
-           running) {
-        curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    while (!stop.stop_requested() && curl_multi_perform(multi, &running) == CURLM_OK && running) {
+        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
 
     int queued = 0;
-    const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
+    const CURLMsg* done = curl_multi_info_read(multi, &queued);
     const CURLcode result = done ? done->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), curl);
+    curl_multi_remove_handle(multi, curl);
     return result;
 }
 
@@ -69,7 +67,15 @@ HttpTransfer::Reply HttpTransfer::Perform(const std::stop_token& stop) const {
     if (rangeStart > 0)
         curl_easy_setopt(curl, CURLOPT_RANGE, fmt::format("{}-", rangeStart).c_str());
 
-    const CURLcode result = Drive(curl, stop);
+    if (stallTimeout.count() > 0) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallTimeout.count()));
+    }
+
+    HttpConnections own;
+    std::shared_ptr<void>& multi = (connections ? *connections : own)._multi;
+    if (!multi) multi = MakeCurlMultiHandle();
+
+    const CURLcode result = Drive(multi.get(), curl, stop);
     progress.ReadHeaders();
     if (result != CURLE_OK && progress.reply.error.empty()) {
         progress.reply.error = *detail ? detail : curl_easy_strerror(result);
