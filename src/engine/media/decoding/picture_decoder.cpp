@@ -46,7 +46,8 @@ PictureDecoder::PictureDecoder(MediaSource source, std::stop_token stop)
     rgba.format = AV_PIX_FMT_RGBA;
     rgba.width = _width = _state->frame->width;
     rgba.height = _height = _state->frame->height;
-    if (std::max(_width, _height) > Texture::kMaxSize) throw FormatError("The picture is too large");
+    if (std::max(_width, _height) > Texture::kMaxSize)
+        throw FormatError("The picture is too large");
     CheckAv(av_frame_get_buffer(&rgba, 0));
 }
 

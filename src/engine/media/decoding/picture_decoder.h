@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-// The pictures of a video or a JPEG file, once through. Every call may block, and throws a FormatError for a file
-// that is missing or damaged, or once `stop` is requested. Any thread.
+// The pictures of a video or a JPEG file, once through. Every call may block, and throws a
+// FormatError for a file that is missing or damaged, or once `stop` is requested. Any thread.
 class PictureDecoder {
 public:
     // Decodes the first picture.
