@@ -30,6 +30,14 @@ public:
         }
     }
 
+    bool IsWatched() const { return _watched; }
+
+    bool IsAlive() const {
+        if (!_watched) return true;
+        std::shared_ptr<const void> hold;
+        return Hold(hold);
+    }
+
     // False once the owner is gone; otherwise `hold` keeps its memory alive.
     bool Hold(std::shared_ptr<const void>& hold) const {
         if (!_watched) return true;
@@ -86,15 +94,18 @@ public:
     Delegate(const Ref<T>& owner, F function) : Delegate(&*owner, std::move(function)) {}
 
     // Whether a call would reach anything.
-    explicit operator bool() const {
-        std::shared_ptr<const void> hold;
-        return _target && _target->owner.Hold(hold);
-    }
+    explicit operator bool() const { return _target && _target->owner.IsAlive(); }
 
     void operator()(Args... args) const {
         const std::shared_ptr<Target> target = _target;
         std::shared_ptr<const void> hold;
         if (target && target->owner.Hold(hold)) target->Call(std::forward<Args>(args)...);
+    }
+
+    // A cheaper call, for a copy that the caller keeps unchanged until it returns.
+    void CallKept(Args... args) const {
+        if (!_target || _target->owner.IsWatched()) return (*this)(std::forward<Args>(args)...);
+        _target->Call(std::forward<Args>(args)...);
     }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {

@@ -76,13 +76,9 @@ public:
         return false;
     }
 
-    void operator()(Args... args) const {
-        if (const auto entries = Snapshot()) {
-            for (const auto& entry : *entries) {
-                if (!entry->removed) entry->listener(args...);
-            }
-        }
-    }
+    void operator()(Args... args) const { Call(Snapshot(), args...); }
+
+    class Burst;
 
 private:
     struct Entry {
@@ -94,6 +90,13 @@ private:
     using Entries = std::vector<std::shared_ptr<Entry>>;
     using SharedEntries = std::shared_ptr<const Entries>;
 
+    static void Call(const SharedEntries& entries, Args&... args) {
+        if (!entries) return;
+        for (const auto& entry : *entries) {
+            if (!entry->removed) entry->listener.CallKept(args...);
+        }
+    }
+
     SharedEntries Snapshot() const {
         const std::lock_guard lock(_mutex);
         return _entries;
@@ -101,6 +104,7 @@ private:
 
     SharedEntries Exchange(SharedEntries entries) {
         const std::lock_guard lock(_mutex);
+        ++_changes;
         return std::exchange(_entries, std::move(entries));
     }
 
@@ -110,10 +114,37 @@ private:
         const std::lock_guard lock(_mutex);
         Entries entries = _entries ? *_entries : Entries();
         change(entries);
+        ++_changes;
         old = std::exchange(_entries, std::make_shared<const Entries>(std::move(entries)));
     }
 
     mutable std::mutex _mutex;
+    SharedEntries _entries;
+    std::atomic<unsigned> _changes = 1;  // a new Burst has seen none
+};
+
+// Calls an event many times in a row, taking a new snapshot only when the listeners have changed.
+// The event must outlive it.
+template <class... Args>
+class Event<Args...>::Burst {
+public:
+    explicit Burst(const Event& event) : _event(event) {}
+
+    // False if there was no listener.
+    bool operator()(Args... args) {
+        if (_seen != _event._changes) Refresh();
+        Call(_entries, args...);
+        return _entries && !_entries->empty();
+    }
+
+private:
+    [[gnu::noinline]] void Refresh() {
+        _seen = _event._changes;
+        _entries = _event.Snapshot();
+    }
+
+    const Event& _event;
+    unsigned _seen = 0;
     SharedEntries _entries;
 };
 

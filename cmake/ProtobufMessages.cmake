@@ -1,0 +1,27 @@
+# quenmar_protobuf(TARGET [LITE] files...)
+# Compiles .proto files of the current folder into TARGET, which includes "dir/x.pb.h" for
+# dir/x.proto. A game module must say LITE: loading full messages a second time aborts the process.
+function(quenmar_protobuf target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "LITE" "" "")
+    # The compiler runs on the building machine, so it is never taken from a sysroot.
+    find_program(QUENMAR_PROTOC protoc NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    find_package(Protobuf REQUIRED)
+
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_messages)
+    file(MAKE_DIRECTORY ${folder})
+    foreach(proto IN LISTS arg_UNPARSED_ARGUMENTS)
+        string(REGEX REPLACE "\\.proto$" ".pb" stem ${proto})
+        add_custom_command(
+            OUTPUT ${folder}/${stem}.cc ${folder}/${stem}.h
+            COMMAND ${QUENMAR_PROTOC} --cpp_out=$<$<BOOL:${arg_LITE}>:lite:>${folder} ${proto}
+            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+            DEPENDS ${proto}
+            VERBATIM)
+        target_sources(${target} PRIVATE ${folder}/${stem}.cc ${folder}/${stem}.h)
+        set_source_files_properties(${folder}/${stem}.cc PROPERTIES COMPILE_OPTIONS -w)
+    endforeach()
+
+    target_include_directories(${target} SYSTEM PUBLIC ${folder})
+    # The full runtime contains the lite one, and a process must not hold both.
+    target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
+endfunction()

@@ -1,0 +1,31 @@
+#include "net/session/message_dispatcher.h"
+
+#include "net/net_entity.h"
+
+namespace NetMessage {
+
+void GameMessageDispatcher::Dispatch(Session& session, std::int32_t opcode,
+                                     const AnyMessage& message) {
+    if (!handler) throw Engine::Error("A frame arrived, but the dispatcher has no handler");
+    auto* stream = message.As<MemoryStream>();
+    if (_isRunning) return handler(session, opcode, stream);
+
+    if (_running != handler) _running = handler;
+    _isRunning = true;
+    try {
+        _running.CallKept(session, opcode, stream);
+    } catch (...) {
+        _isRunning = false;
+        throw;
+    }
+    _isRunning = false;
+}
+
+void GameMessageDispatcher::Dispatch2(Session& session, std::int32_t opcode,
+                                      const AnyMessage& message) {
+    const auto registry = NetEntity::Instance().GetComponent<MessageDispatcherComponent>();
+    if (!registry) throw Engine::Error("NetEntity has not been built");
+    registry->Handle(session, {opcode, message});
+}
+
+}  // namespace NetMessage

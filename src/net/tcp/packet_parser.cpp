@@ -1,0 +1,56 @@
+#include "net/tcp/packet_parser.h"
+
+#include <arpa/inet.h>
+
+namespace NetMessage::Network::TCP {
+
+using namespace Engine;
+
+namespace {
+
+template <class Field>
+Field ReadField(CircularBuffer& buffer) {
+    Field field = 0;
+    buffer.Read({reinterpret_cast<std::uint8_t*>(&field), sizeof field});
+    return field;
+}
+
+// Apart from the parser, whose every frame would otherwise pay for building the message.
+[[noreturn, gnu::noinline]] void RefuseSize(int width, int size) {
+    switch (width) {
+        case Packet::PacketSizeLength4:
+            throw FormatError("recv packet size error, 可能是外网探测端口: {0}", size);
+        case Packet::PacketSizeLength2:
+            throw FormatError("recv packet size error:, 可能是外网探测端口: {0}", size);
+        default: throw ArgumentError("packet size byte count must be 2 or 4!");
+    }
+}
+
+int ReadPacketSize(CircularBuffer& buffer, int width) {
+    int size = 0;
+    if (width == Packet::PacketSizeLength4) {
+        size = static_cast<int>(ntohl(ReadField<std::uint32_t>(buffer)));
+    } else if (width == Packet::PacketSizeLength2) {
+        size = ntohs(ReadField<std::uint16_t>(buffer));
+    }
+    if (size < Packet::MinPacketSize || size > Packet::MaxRecvSize4) RefuseSize(width, size);
+    return size;
+}
+
+}  // namespace
+
+bool PacketParser::Parse() {
+    if (isOK) return true;
+    if (state == ParserState::PacketSize) {
+        if (buffer.Length() < packetSizeLength) return false;
+        packetSize = ReadPacketSize(buffer, packetSizeLength);
+        state = ParserState::PacketBody;
+    }
+    if (buffer.Length() < packetSize) return false;
+    buffer.Read(memoryStream.Reset(packetSize));
+    state = ParserState::PacketSize;
+    isOK = true;
+    return true;
+}
+
+}  // namespace NetMessage::Network::TCP
