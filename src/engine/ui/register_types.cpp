@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/base/asset_decoder.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -38,14 +39,6 @@ void JoinFrameLoop() {
     Frame::On(Frame::Stage::Shutdown).Add(&RichTextInitializer::Reset);
 }
 
-std::shared_ptr<Asset> LoadFont(AssetFile file) {
-    try {
-        return std::make_shared<Font>(std::move(file.bytes));
-    } catch (const FormatError& failure) {
-        throw FormatError("{}: {}", file.path, failure.what());
-    }
-}
-
 }  // namespace
 
 void RegisterUiTypes() {
@@ -70,8 +63,8 @@ void RegisterUiTypes() {
     RegisterComponent<ToggleGroup>("ToggleGroup");
     RegisterComponent<EventTrigger>("EventTrigger");
 
-    for (const char* extension : {".ttf", ".ttc", ".otf"})
-        RegisterAssetLoader(extension, &LoadFont);
+    RegisterDecoder({".ttf", ".ttc", ".otf"},
+                    [](Bytes file) { return std::make_shared<Font>(std::move(file)); });
 
     static std::once_flag joined;
     std::call_once(joined, &JoinFrameLoop);

@@ -94,8 +94,9 @@ TEST_F(GraphicsTest, ADamagedFileIsALoggedErrorThatNamesIt) {
     } cases[] = {
         {".png", "", "not a readable"},
         {".png", Png(64, 64).substr(0, 60), "not a readable"},
+        {".png", Png(64, 64).replace(50, 1, "x"), "not a readable"},
         {".jpg", "\xFF\xD8\xFF\xE0 and no more", ""},
-        {".jpg", MediaFile("flag.jpg").substr(0, 700), ""},
+        {".jpg", MediaFile("flag.jpg").substr(0, 650), ""},
         {".mp3", "", ""},
         {".mp3", std::string(4096, 'x'), ""},
         {".wav", video, ""},

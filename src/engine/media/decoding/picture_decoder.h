@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// The pictures of a video or a JPEG file, once through. Every call may block, and throws a
+// The pictures of a video or an image file, once through. Every call may block, and throws a
 // FormatError for a file that is missing or damaged, or once `stop` is requested. Any thread.
 class PictureDecoder {
 public:

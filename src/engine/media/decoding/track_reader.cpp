@@ -15,7 +15,7 @@ constexpr const char* kSilenceLimit = "30000000";  // microseconds that a server
 
 // FFmpeg reads hundreds of formats, among them playlists that name other files. Outside bytes get
 // to see only these.
-constexpr const char* kContainers = "mov,matroska,mp3,ogg,wav,jpeg_pipe";
+constexpr const char* kContainers = "mov,matroska,mp3,ogg,wav,jpeg_pipe,png_pipe";
 constexpr const char* kProtocols = "file,http,https,tcp,tls";
 
 }  // namespace
@@ -73,7 +73,10 @@ void TrackReader::OpenFile() {
     av_dict_free(&options);
     _file.reset(file);  // null after a failure
     CheckAv(result);
-    CheckAv(avformat_find_stream_info(file, nullptr));
+
+    // For an image, this look ahead would decode it all a second time.
+    const bool isImage = std::string_view(file->iformat->name).ends_with("_pipe");
+    if (!isImage) CheckAv(avformat_find_stream_info(file, nullptr));
 }
 
 void TrackReader::OpenDecoder(AVMediaType kind) {
@@ -84,6 +87,7 @@ void TrackReader::OpenDecoder(AVMediaType kind) {
     _decoder->pkt_timebase = _track->time_base;
     _decoder->max_pixels = std::int64_t{Texture::kMaxSize} * Texture::kMaxSize;
     _decoder->err_recognition |= AV_EF_EXPLODE;  // damage is reported, not papered over
+    if (codec->id == AV_CODEC_ID_PNG) _decoder->err_recognition |= AV_EF_CRCCHECK;
     CheckAv(avcodec_open2(_decoder.get(), codec, nullptr));
 }
 

@@ -72,6 +72,7 @@ void Canvas::FitToScreen() {
     if (renderMode == RenderMode::WorldSpace || ParentCanvas()) return;
 
     const float factor = ScaleFactor();
+    const Vector2 size = Screen::Size() / factor;
     Vector3 centre{Screen::Size() / 2.0f, 0};
     Quaternion rotation;
     float scale = factor;
@@ -82,16 +83,21 @@ void Canvas::FitToScreen() {
         scale *= PixelSize(*worldCamera, planeDistance);
     }
 
+    // Placing it again would have every matrix below it worked out anew.
     Transform& transform = GetTransform();
+    const Matrix4 pose = Trs(centre, rotation, Vector3(scale));
+    if (_fitted == Fit{pose, size, transform.LocalToWorld()}) return;
+
     const Vector3 outer = transform.Parent() ? transform.Parent()->LossyScale() : Vector3(1);
     if (outer.x * outer.y * outer.z == 0) return;
     if (RectTransform* rect = transform.AsRect()) {
         rect->SetPivot({0.5f, 0.5f});
-        for (const int axis : {0, 1}) rect->SetSize(axis, Screen::Size()[axis] / factor);
+        for (const int axis : {0, 1}) rect->SetSize(axis, size[axis]);
     }
     transform.SetLocalScale(scale / outer);
     transform.SetRotation(rotation);
     transform.SetPosition(centre);
+    _fitted = {pose, size, transform.LocalToWorld()};
 }
 
 void Canvas::OnCreated() {

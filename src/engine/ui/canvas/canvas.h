@@ -79,11 +79,21 @@ public:
     void FitToScreen();
 
 private:
+    struct Fit {
+        Matrix4 wanted;
+        Vector2 size;
+        Matrix4 reached;
+
+        bool operator==(const Fit&) const = default;
+    };
+
     void OnCreated() override;
     void OnEnabled() override { FitToScreen(); }
     void OnDestroyed() override;
 
     Canvas* ParentCanvas() const;
+
+    Fit _fitted;
 };
 
 }  // namespace Engine

@@ -3,6 +3,19 @@
 #include <cmath>
 
 namespace Engine::RectUtility {
+namespace {
+
+// Up the hierarchy where that is the way, which is exact whatever happens above `space`.
+Matrix4 MatrixBetween(const Transform& from, const Transform& space) {
+    if (!from.IsChildOf(space)) return space.WorldToLocal() * from.LocalToWorld();
+    Matrix4 matrix;
+    for (const Transform* at = &from; at != &space; at = at->Parent().Get()) {
+        matrix = Trs(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * matrix;
+    }
+    return matrix;
+}
+
+}  // namespace
 
 std::optional<Vector2> ScreenPointToLocalPoint(const Transform& plane, Vector2 screenPoint,
                                                const Ref<Camera>& camera) {
@@ -38,11 +51,12 @@ Vector2 WorldToScreenPoint(Vector3 world, const Ref<Camera>& camera) {
 }
 
 Rect BoundsIn(const Transform& space, const RectTransform& rect) {
-    const Matrix4 toSpace = space.WorldToLocal();
+    const Matrix4 toSpace = MatrixBetween(rect, space);
+    const Rect& area = rect.GetRect();
     Vector2 min(INFINITY);
     Vector2 max(-INFINITY);
-    for (const Vector3& corner : rect.WorldCorners()) {
-        const Vector2 point = toSpace * Vector4(corner, 1);
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        const Vector2 point = toSpace * Vector4(area.Min() + area.Size() * corner, 0, 1);
         min = glm::min(min, point);
         max = glm::max(max, point);
     }

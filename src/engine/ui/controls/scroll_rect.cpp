@@ -8,9 +8,9 @@
 namespace Engine {
 namespace {
 
-// Bounds pass through the world and back. What is nearer to an end than this is at that end, or the
-// rounding would keep the content from ever resting.
-constexpr float kEndTolerance = 0.01f;
+// What is nearer to an end than this is at that end, or rounding would keep long content from
+// ever resting.
+constexpr float kEndTolerance = 0.05f;
 
 float WithoutRounding(float distance) {
     return std::abs(distance) < kEndTolerance ? 0 : distance;
@@ -148,11 +148,8 @@ void ScrollRect::OnLateFrame() {
     for (const int axis : kAxes) UpdateScrollbar(axis);
     if (!content) return;
 
-    // In terms that stay exactly the same while the view as a whole is moved or scaled.
-    const Vector2 position = content->AnchoredPosition();
-    const Placement now{ViewBounds(),
-                        Rect::FromMinMax(position, position + content->GetRect().Size())};
-    _previousPosition = position;
+    _previousPosition = content->AnchoredPosition();
+    const Placement now{ViewBounds(), ContentBounds()};
     if (std::exchange(_reported, now) != now) onValueChanged(NormalizedPosition());
 }
 
@@ -180,11 +177,6 @@ std::optional<Vector2> ScrollRect::PointInView(const PointerEventData& event) co
 ScrollRange ScrollRect::RangeOf(int axis) const {
     const Rect view = ViewBounds();
     const float position = content->AnchoredPosition()[axis];
-
-    // A view that is scaled to nothing, as when its panel pops up, has no bounds to go by.
-    const Vector3 scale = ViewRect().LossyScale();
-    if (scale.x * scale.y == 0) return {position, position, view.Size()[axis]};
-
     const Rect whole = WholeContentBounds();
     const float max = position + WithoutRounding((view.Min() - whole.Min())[axis]);
     const float min = position + WithoutRounding((view.Max() - whole.Max())[axis]);
