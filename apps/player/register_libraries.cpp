@@ -4,6 +4,7 @@
 #include "flowchart/register_types.h"
 #include "tween/register_types.h"
 #include "ui/register_types.h"
+#include "startup/register_types.h"
 
 namespace Host {
 
@@ -13,6 +14,7 @@ void RegisterLibraries() {
     Quenmar::RegisterTweenTypes();
     Quenmar::RegisterUiTypes();
     Quenmar::RegisterFlowchartTypes();
+    Quenmar::RegisterStartupTypes();
 }
 
 }  // namespace Host
