@@ -2,6 +2,7 @@
 
 #include "engine/register_types.h"
 #include "flowchart/register_types.h"
+#include "startup/register_types.h"
 
 namespace Host {
 
@@ -9,6 +10,7 @@ namespace Host {
 void RegisterLibraries() {
     Engine::RegisterTypes();
     Quenmar::RegisterFlowchartTypes();
+    Quenmar::RegisterStartupTypes();
 }
 
 }  // namespace Host
