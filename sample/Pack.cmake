@@ -23,7 +23,10 @@ file(COPY_FILE ${MODULE} ${OUT}/content/${root}/ReleaseAssembly/Hotfix_dll.bytes
 file(COPY ${source}/content/${root}/UI/Look DESTINATION ${OUT}/package/${root}/UI)
 
 # What start-up loads before the update.
-set(packaged --packaged ${root}/Video --packaged ${root}/Prefabs/UI/SymbolTextInit.prefab)
+set(packaged
+    --packaged ${root}/Video
+    --packaged ${root}/Prefabs/UI/SymbolTextInit.prefab
+    --packaged ${root}/UI/Look/spark.png)
 pack(publish content assets --private-key keys/private.key --version 1 ${packaged})
 pack(package content package --public-key keys/public.key ${packaged})
 

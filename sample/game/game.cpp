@@ -2,9 +2,7 @@
 
 #include "menu.h"
 #include "net/net_entity.h"
-#include "startup/game_entry.h"
-#include "startup/loading.h"
-#include "startup/message_box_dialog.h"
+#include "startup/entry/game_entry.h"
 
 namespace Sample {
 

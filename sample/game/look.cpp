@@ -1,7 +1,7 @@
 #include "look.h"
 
 #include "assets.h"
-#include "startup/global_script.h"
+#include "startup/game_code/global_script.h"
 
 namespace Sample::Look {
 

@@ -1,12 +1,13 @@
 // The sample game: all that the framework calls by name is in this file.
 
 #include "assets.h"
+#include "engine/base/log.h"
 #include "engine/host/modules/declaration.h"
 #include "engine/media/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "game.h"
-#include "startup/proxy.h"
+#include "startup/game_code/proxy.h"
 
 namespace Sample {
 namespace {

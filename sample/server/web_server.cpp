@@ -2,8 +2,8 @@
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
+#include "engine/base/base64.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -21,12 +21,6 @@ constexpr const char* kFiller = "00000000000";  // the client skips this much of
 constexpr std::size_t kPacedSteps = 50;
 constexpr int kNotFound = 404;
 
-std::string Base64(std::string_view text) {
-    Bytes encoded(text.size() / 3 * 4 + 5);
-    encoded.resize(EVP_EncodeBlock(encoded.data(), AsBytes(text).data(), text.size()));
-    return std::string(AsText(encoded));
-}
-
 std::string ChannelRecord(const WebServer::Options& options) {
     const Json data{{"c_id", kChannel},
                     {"c_son_id", "1"},
@@ -36,7 +30,7 @@ std::string ChannelRecord(const WebServer::Options& options) {
                     {"asset_url", ""},
                     {"recharge_callback", ""}};
     const Json record{{"code", 0}, {"msg", "ok"}, {"data", data}};
-    return ToJsonText({{"cb", kFiller + Base64(ToJsonText(record))}});
+    return ToJsonText({{"cb", kFiller + Base64::Encode(AsBytes(ToJsonText(record)))}});
 }
 
 // Loopback is too quick for anyone to see a download, so a bundle can be made to take its time.

@@ -7,7 +7,7 @@
 #include "messages.pb.h"
 #include "net/net_entity.h"
 #include "page.h"
-#include "startup/runtime_info.h"
+#include "startup/context/runtime_info.h"
 
 namespace Sample {
 namespace {
@@ -63,7 +63,7 @@ class NetworkPage : public Component {
 
     Task<> Connect() {
         const WebRequest address = co_await WebRequest::Get(
-            JoinPath(*RuntimeInfo::ServerUrlConfig->platform_url, "Platform/getGameServer"));
+            JoinPath(RuntimeInfo::ServerUrlConfig->platform_url, "Platform/getGameServer"));
         if (IsDestroyed()) co_return;
         if (address.Failed()) co_return ShowStatus("The platform server does not answer", false);
 

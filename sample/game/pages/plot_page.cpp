@@ -29,7 +29,7 @@ class PlotPage : public Component {
     void OnCreated() override {
         const Image& frame = AddPanel(*this, "Scene", {0, 0, kWidth, 560});
         RawImage& scene = *AddArea(frame, "Picture", {16, 16, 608, 528}).Owner().AddComponent<RawImage>();
-        scene.SetTexture(LoadAsset<Texture>("UI/Look/dawn.jpg"));
+        scene.texture = LoadAsset<Texture>("UI/Look/dawn.jpg");
         scene.SetUvRect({0, 0.08f, 1, 0.4885f});
 
         const Image& box = AddPanel(*this, "Line", {0, 584, kWidth, 260});
