@@ -2,9 +2,9 @@
 
 #include "engine/register_types.h"
 #include "flowchart/register_types.h"
+#include "startup/register_types.h"
 #include "tween/register_types.h"
 #include "ui/register_types.h"
-#include "startup/register_types.h"
 
 namespace Host {
 
