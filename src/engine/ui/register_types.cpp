@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/skeleton_graphic.h"
+#include "engine/ui/gui/gui_pass.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout_group.h"
@@ -35,6 +36,7 @@ void JoinFrameLoop() {
     Frame::On(Frame::Stage::Input).Add(&EventSystem::Update);
     Frame::On(Frame::Stage::Layout).Add(&CanvasUpdate::Rebuild);
     Frame::On(Frame::Stage::Draw).Add(&CanvasUpdate::Draw);
+    GuiPass::JoinFrameLoop();
     Frame::On(Frame::Stage::Shutdown).Add(&Input::Reset);
     Frame::On(Frame::Stage::Shutdown).Add(&EventSystem::Reset);
     Frame::On(Frame::Stage::Shutdown).Add(&RichTextInitializer::Reset);

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/rect_utility.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/gui/gui.h"
 
 namespace Engine::EventSystem {
 namespace {
@@ -44,6 +45,7 @@ Height HeightOf(const CanvasContext& context, int index) {
 
 template <class Take>
 void ForEachHit(Vector2 point, Take take) {
+    if (Gui::Covers(point)) return;
     int index = 0;
     CanvasTree::Get().ForEachGraphic([&](const Graphic& graphic, const CanvasContext& context) {
         if (!IsHit(graphic, context, point)) return;
