@@ -2,12 +2,14 @@
 
 #include "engine/media/register_types.h"
 #include "engine/scene/register_types.h"
+#include "engine/ui/register_types.h"
 
 namespace Engine {
 
 void RegisterTypes() {
     RegisterSceneTypes();
     RegisterMediaTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace Engine

@@ -1,7 +1,11 @@
 #include "engine/media/register_types.h"
 
+#include <mutex>
+
+#include "engine/media/audio/audio_source.h"
 #include "engine/media/drawing/sprite_renderer.h"
 #include "engine/media/graphics/image_file.h"
+#include "engine/media/video/video_player.h"
 #include "engine/scene/frame.h"
 
 namespace Engine {
@@ -30,16 +34,31 @@ void RegisterDrawing() {
     RegisterJsonAsset<Mesh>(".mesh");
     RegisterAssetLoader(".mat",
                         [](const AssetFile& file) { return Material::Read(file.Parse().Root()); });
+}
 
-    DrawList::Current();  // joins the frame loop
-    static bool joined = false;
-    if (!std::exchange(joined, true)) Frame::On(Frame::Stage::Draw).Add(&Renderer::DrawAll);
+void RegisterSoundAndVideo() {
+    RegisterComponent<AudioSource>("AudioSource");
+    RegisterComponent<VideoPlayer>("VideoPlayer");
+
+    RegisterDecoder({".mp3", ".ogg", ".wav"}, &AudioClip::Decode);
+    RegisterDecoder({".mp4", ".webm"},
+                    [](Bytes file) { return std::make_shared<VideoClip>(std::move(file)); });
+}
+
+void JoinFrameLoop() {
+    DrawList::Current();  // joins by itself
+    Frame::On(Frame::Stage::Draw).Add(&Renderer::DrawAll);
+    Frame::On(Frame::Stage::Shutdown).Add([] { Mixer::Get().Clear(); });
 }
 
 }  // namespace
 
 void RegisterMediaTypes() {
     RegisterDrawing();
+    RegisterSoundAndVideo();
+
+    static std::once_flag joined;
+    std::call_once(joined, &JoinFrameLoop);
 }
 
 }  // namespace Engine

@@ -33,6 +33,7 @@ DrawList::DrawList() {
 void DrawList::Submit(DrawItem item) {
     if (!item.mesh || item.mesh->indices.empty()) return;
     if (!item.material) item.material = Material::Default();
+    _itemCameras.push_back(item.camera ? std::optional(item.camera->InstanceId()) : std::nullopt);
     _items.push_back(std::move(item));
 }
 
@@ -46,6 +47,7 @@ std::span<const DrawPass> DrawList::Passes() {
 
 void DrawList::Clear() {
     _items.clear();
+    _itemCameras.clear();
     _views.clear();
 }
 
@@ -54,7 +56,8 @@ void DrawList::CaptureViews() {
         const Matrix4 view = camera->ViewMatrix();
         DrawPass pass{camera->ProjectionMatrix() * view};
         if (camera->clearsScreen) pass.background = camera->backgroundColor;
-        _views.push_back({DrawTarget::Cameras, camera, camera->cullingMask, view, pass});
+        _views.push_back(
+            {DrawTarget::Cameras, camera->InstanceId(), camera->cullingMask, view, pass});
     }
     const Vector2 size = Screen::Size();
     const DrawPass screen{glm::ortho(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth)};
@@ -64,17 +67,17 @@ void DrawList::CaptureViews() {
     }
 }
 
-bool DrawList::View::Shows(const DrawItem& item) const {
+bool DrawList::View::Shows(const DrawItem& item, std::optional<std::uint64_t> onlyCamera) const {
     if (item.target != target) return false;
     if (target != DrawTarget::Cameras) return true;
-    if (item.camera) return item.camera == camera;
+    if (onlyCamera) return onlyCamera == cameraId;
     return item.layer >= 0 && item.layer < kLayerCount && (cullingMask >> item.layer & 1) != 0;
 }
 
 DrawPass DrawList::Collect(const View& view) {
     const std::size_t first = _sorted.size();
-    for (const DrawItem& item : _items) {
-        if (view.Shows(item)) _sorted.push_back(&item);
+    for (std::size_t index = 0; index < _items.size(); ++index) {
+        if (view.Shows(_items[index], _itemCameras[index])) _sorted.push_back(&_items[index]);
     }
     const std::span items = std::span(_sorted).subspan(first);
 

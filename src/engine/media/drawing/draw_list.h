@@ -74,12 +74,12 @@ public:
 private:
     struct View {
         DrawTarget target;
-        Ref<Camera> camera;
+        std::uint64_t cameraId = 0;
         int cullingMask = 0;
         Matrix4 worldToView;
         DrawPass pass;
 
-        bool Shows(const DrawItem& item) const;
+        bool Shows(const DrawItem& item, std::optional<std::uint64_t> onlyCamera) const;
     };
 
     DrawList();
@@ -89,6 +89,8 @@ private:
     DrawPass Collect(const View& view);
 
     std::vector<DrawItem> _items;
+    // Each item's camera, by id: it may be destroyed before the frame is painted.
+    std::vector<std::optional<std::uint64_t>> _itemCameras;
     std::vector<View> _views;
     std::vector<const DrawItem*> _sorted;  // the items of every pass, end to end
     std::vector<DrawPass> _passes;

@@ -1,17 +1,8 @@
 #include "engine/media/graphics/image_file.h"
 
 #include <algorithm>
-#include <limits>
 
-// A private copy with only the two decoders that we need: the others never see outside bytes.
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_MAX_DIMENSIONS Engine::Texture::kMaxSize
-#include <stb/stb_image.h>
+#include "engine/media/decoding/picture_decoder.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -19,36 +10,21 @@
 #include <stb/stb_image_write.h>
 
 namespace Engine {
-namespace {
 
-// Files begin with the top row, and textures with the bottom one.
-void CopyFlipped(ByteView from, std::span<std::uint8_t> to, int rows) {
-    const std::size_t row = from.size() / rows;
-    for (std::size_t start = 0; start < from.size(); start += row) {
-        std::ranges::copy(from.subspan(start, row), &to[from.size() - start - row]);
-    }
-}
-
-}  // namespace
-
-std::shared_ptr<Texture> DecodeImage(ByteView file) {
-    const auto size = std::min<std::size_t>(file.size(), std::numeric_limits<int>::max());
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(file.data(), static_cast<int>(size), &width, &height, nullptr,
-                              STBI_rgb_alpha),
-        &stbi_image_free);
-    if (!pixels) throw FormatError("not a readable PNG or JPEG image");
-
-    auto texture = std::make_shared<Texture>(width, height);
-    CopyFlipped({pixels.get(), texture->Pixels().size()}, texture->EditPixels(), height);
+// Through FFmpeg, not stb_image: that one writes out of bounds on a damaged JPEG, and checks none
+// of a PNG's sums.
+std::shared_ptr<Texture> DecodeImage(ByteView file) try {
+    PictureDecoder decoder({.bytes = std::make_shared<Bytes>(file.begin(), file.end())});
+    auto texture = std::make_shared<Texture>(decoder.Width(), decoder.Height());
+    decoder.Peek(*texture);
     return texture;
+} catch (const FormatError& failure) {
+    throw FormatError("not a readable PNG or JPEG image: {}", failure.what());
 }
 
 Bytes EncodePng(const Texture& texture) {
-    Bytes rows(texture.Pixels().size());
-    CopyFlipped(texture.Pixels(), rows, texture.Height());
+    // The file begins with the top row, so the rows are walked backwards.
+    const int row = texture.Width() * texture.BytesPerPixel();
 
     Bytes file;
     const auto append = [](void* to, void* data, int size) {
@@ -56,7 +32,7 @@ Bytes EncodePng(const Texture& texture) {
         std::copy_n(bytes, size, std::back_inserter(*static_cast<Bytes*>(to)));
     };
     if (!stbi_write_png_to_func(append, &file, texture.Width(), texture.Height(),
-                                texture.BytesPerPixel(), rows.data(), 0)) {
+                                texture.BytesPerPixel(), texture.Pixels().last(row).data(), -row)) {
         throw Error("The picture could not be encoded");
     }
     return file;

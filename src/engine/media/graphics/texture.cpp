@@ -2,8 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace Engine {
+namespace {
+
+// Unique among all textures, so that assigning one to another reads as a change too.
+std::uint64_t NewVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format) : _format(format) {
     Resize(width, height);
@@ -19,7 +29,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::span<std::uint8_t> Texture::EditPixels() {
-    ++_version;
+    _version = NewVersion();
     return _pixels;
 }
 
@@ -51,7 +61,7 @@ void Texture::Resize(int width, int height) {
     _pixels = std::move(pixels);
     _width = width;
     _height = height;
-    ++_version;
+    _version = NewVersion();
 }
 
 std::size_t Texture::OffsetOf(int x, int y) const {

@@ -1,0 +1,14 @@
+#include "player/register_libraries.h"
+
+#include "engine/register_types.h"
+#include "flowchart/register_types.h"
+
+namespace Host {
+
+// A line for each library, after those it depends on; CMakeLists.txt links the same ones.
+void RegisterLibraries() {
+    Engine::RegisterTypes();
+    Quenmar::RegisterFlowchartTypes();
+}
+
+}  // namespace Host
