@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/base/asset_decoder.h"
 #include "engine/media/audio/audio_source.h"
 #include "engine/media/drawing/sprite_renderer.h"
 #include "engine/media/graphics/image_file.h"
@@ -10,20 +11,6 @@
 
 namespace Engine {
 namespace {
-
-// For a decoder that is given only bytes, and so cannot name the file itself.
-template <class Decode>
-void RegisterDecoder(std::initializer_list<const char*> extensions, Decode decode) {
-    for (const char* extension : extensions) {
-        RegisterAssetLoader(extension, [decode](AssetFile file) -> std::shared_ptr<Asset> {
-            try {
-                return decode(std::move(file.bytes));
-            } catch (const Error& failure) {
-                throw FormatError("{}: {}", file.path, failure.what());
-            }
-        });
-    }
-}
 
 void RegisterDrawing() {
     RegisterComponent<MeshRenderer>("MeshRenderer");

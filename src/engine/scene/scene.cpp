@@ -16,6 +16,10 @@ std::span<Transform* const> Roots() {
     return World::Get().roots;
 }
 
+std::uint64_t HierarchyVersion() {
+    return World::Get().hierarchyVersion;
+}
+
 std::vector<SceneObject*> Objects(Inactive inactive) {
     std::vector<SceneObject*> objects;
     for (const Transform* root : Roots()) {

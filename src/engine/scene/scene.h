@@ -19,6 +19,9 @@ void Load(const Template& scene);
 // Any change at the top of the scene invalidates the view.
 std::span<Transform* const> Roots();
 
+// Changes whenever an object is placed in the hierarchy or moved among its siblings.
+std::uint64_t HierarchyVersion();
+
 std::vector<SceneObject*> Objects(Inactive inactive = Inactive::Skip);
 
 // The first object of that name; "Panel/Title" goes on below it.

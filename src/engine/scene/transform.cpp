@@ -99,6 +99,7 @@ void Transform::Link(Transform* parent) {
     _parent = parent;
     Owner()._isRoot = !parent;
     Siblings()->push_back(this);
+    ++World::Get().hierarchyVersion;
     Invalidate();
 }
 
@@ -154,6 +155,7 @@ void Transform::SetSiblingIndex(int index) {
 
     siblings->erase(siblings->begin() + from);
     siblings->insert(siblings->begin() + to, this);
+    ++World::Get().hierarchyVersion;
     if (_parent) _parent->Owner().NotifyChildrenChanged();
 }
 

@@ -18,6 +18,7 @@ public:
     RoutineRunner routines;
     DelayedCalls delayedCalls;
     std::vector<Transform*> roots;
+    std::uint64_t hierarchyVersion = 0;
 
     static void DestroyNow(Object& target);
     void DestroyLater(Object& target, float seconds);
