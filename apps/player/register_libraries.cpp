@@ -2,6 +2,8 @@
 
 #include "engine/register_types.h"
 #include "flowchart/register_types.h"
+#include "tween/register_types.h"
+#include "ui/register_types.h"
 
 namespace Host {
 
@@ -9,6 +11,8 @@ namespace Host {
 void RegisterLibraries() {
     Engine::RegisterTypes();
     Quenmar::RegisterFlowchartTypes();
+    Quenmar::RegisterTweenTypes();
+    Quenmar::RegisterUiTypes();
 }
 
 }  // namespace Host
