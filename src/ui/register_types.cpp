@@ -3,12 +3,14 @@
 #include "ui/data/color_default.h"
 #include "ui/data/comp_ref_scriptable.h"
 #include "ui/data/xml_info.h"
+#include "ui/sorting/register_types.h"
 
 namespace Quenmar {
 
 using Engine::RegisterComponent;
 
 void RegisterUiTypes() {
+    RegisterSortingTypes();
     RegisterComponent<ColorDefault>();
     RegisterComponent<CompRefScriptable>();
     RegisterComponent<XmlInfo>();
