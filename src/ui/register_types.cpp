@@ -3,7 +3,9 @@
 #include "ui/data/color_default.h"
 #include "ui/data/comp_ref_scriptable.h"
 #include "ui/data/xml_info.h"
+#include "ui/effects/register_types.h"
 #include "ui/sorting/register_types.h"
+#include "ui/text/register_types.h"
 
 namespace Quenmar {
 
@@ -11,6 +13,8 @@ using Engine::RegisterComponent;
 
 void RegisterUiTypes() {
     RegisterSortingTypes();
+    RegisterTextTypes();
+    RegisterEffectTypes();
     RegisterComponent<ColorDefault>();
     RegisterComponent<CompRefScriptable>();
     RegisterComponent<XmlInfo>();
