@@ -4,6 +4,8 @@
 #include "ui/data/comp_ref_scriptable.h"
 #include "ui/data/xml_info.h"
 #include "ui/effects/register_types.h"
+#include "ui/input/register_types.h"
+#include "ui/reddot/register_types.h"
 #include "ui/sorting/register_types.h"
 #include "ui/text/register_types.h"
 
@@ -15,6 +17,8 @@ void RegisterUiTypes() {
     RegisterSortingTypes();
     RegisterTextTypes();
     RegisterEffectTypes();
+    RegisterReddotTypes();
+    RegisterInputTypes();
     RegisterComponent<ColorDefault>();
     RegisterComponent<CompRefScriptable>();
     RegisterComponent<XmlInfo>();
