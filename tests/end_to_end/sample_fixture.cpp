@@ -14,10 +14,11 @@ namespace fs = std::filesystem;
 
 SampleTest::SampleTest() {
     fs::copy(Built("package"), package.Path(), fs::copy_options::recursive);
-    serverOptions = {
-        .assets = Built("assets"),
-        .gameServer = gameServer.Address(),
-        .onRequest = [this](const std::string& path) { bundlesFetched += path.ends_with(".bundle"); }};
+    serverOptions = {.assets = Built("assets"),
+                     .gameServer = gameServer.Address(),
+                     .onRequest = [this](const std::string& path) {
+                         bundlesFetched += path.ends_with(".bundle");
+                     }};
     Serve();
 }
 
