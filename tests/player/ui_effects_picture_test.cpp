@@ -38,7 +38,7 @@ TEST_F(UiEffectsPictureTest, TheOutlineSurroundsTheTextHoweverItIsScaled) {
     using enum CanvasScaler::ScaleMode;
     for (const auto render : {RenderMode::ScreenSpaceOverlay, RenderMode::ScreenSpaceCamera}) {
         for (const auto mode : {ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize}) {
-            for (const Vector3 scale : {Vector3(1), Vector3(-1.5f, 1.5f, 0)}) {
+            for (const Vector3& scale : {Vector3(1), Vector3(-1.5f, 1.5f, 0)}) {
                 canvas->renderMode = render;
                 scaler->uiScaleMode = mode;
                 label->GetTransform().SetLocalScale(scale);
@@ -85,7 +85,7 @@ TEST_F(UiEffectsPictureTest, ARendererInAListItemIsClippedToTheViewport) {
     BuildUi(R"({"name": "View", "rect": {"sizeDelta": [60, 40], "anchoredPosition": [20, 30]},
       "components": [{"type": "ListItemMaskHelper", "Mask": ".", "Renderers": ["."]},
         {"type": "MeshRenderer",
-         "sharedMaterial": {"shader": "Particles/Clipped", "properties": {"_Color": "#FF0000"}},
+         "material": {"shader": "Particles/Clipped", "properties": {"_Color": "#FF0000"}},
          "mesh": {"indices": [0, 1, 2], "vertices": [
             {"position": [-200, -100, 0]}, {"position": [0, 200, 0]}, {"position": [200, -100, 0]}]}}]})");
     EXPECT_EQ(TakePicture().BoundsOf(kRed), Rect(Rect{180, 220, 120, 80}));

@@ -124,7 +124,7 @@ TEST_F(Gestures, ADoubleClickIsTwoPressesInRealTime) {
 
 TEST_F(Gestures, OnlySidewaysSwipesAreReported) {
     pad->AddComponent<MouseMove>()->MoveHandle = [&](int way) { heard += std::to_string(way); };
-    for (const Vector2 offset : {Vector2(30, 30), {31, 30}, {-31, 0}}) {
+    for (const Vector2& offset : {Vector2(30, 30), {31, 30}, {-31, 0}}) {
         mouse.Drag(kOutside, kOutside + offset);
         finger.Drag(kOutside, kOutside + offset);
     }

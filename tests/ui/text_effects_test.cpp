@@ -69,7 +69,7 @@ TEST_F(TextEffects, TheOutlineGrowsEachQuadAndFillsItsChannels) {
     label->color.a = 0.5f;
     const auto stream = Outlined(outline);
     const Vector2 corners[] = {{-1, 11}, {11, 11}, {11, -1}, {11, -1}, {-1, -1}, {-1, 11}};
-    for (int i = 0; const Vector2 corner : corners) {
+    for (int i = 0; const Vector2& corner : corners) {
         const Vertex& vertex = stream.at(i++);
         EXPECT_EQ(vertex.position, Vector3(corner, 0));
         EXPECT_THAT(vertex.uv0, IsNear(0.25f + corner * Vector2(0.0125f, 0.025f), 1e-6f));
@@ -217,7 +217,7 @@ TEST_F(TextEffects, VerticalTextRunsDownThenLeftAlsoWhereItWraps) {
         "components": [{"type": "TextPro", "text": "床前明月", "fontSize": 20, "m_Virtical": true}]})"));
     Step();
     const auto& vertices = text.GetMesh().vertices;
-    for (int i = 0; const Vector2 centre : {Vector2(15, 90), {15, 70}, {-5, 90}, {-5, 70}}) {
+    for (int i = 0; const Vector2& centre : {Vector2(15, 90), {15, 70}, {-5, 90}, {-5, 70}}) {
         EXPECT_THAT(Vector2(vertices.at(i).position + vertices.at(i + 2).position) / 2.0f,
                     IsNear(centre));
         i += 4;
