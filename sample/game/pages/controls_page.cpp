@@ -141,7 +141,7 @@ class ControlsPage : public Component {
                  kCaption);
         _inbox = AddPlace(panel, "Inbox", {182, 76}, [this] { _dots->Reset(); });
         for (const auto& leaf : {std::pair("Mail", kLeft), std::pair("Gifts", kRight)}) {
-            AddPlace(panel, leaf.first, {leaf.second, 188},
+            AddPlace(panel, leaf.first, {leaf.second, 192},
                      [this, key = leaf.first] { _dots->Mark(key, 1, "", false); });
         }
     }
