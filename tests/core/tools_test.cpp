@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/media/particles/particle_system_renderer.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -127,6 +128,27 @@ TEST_F(ToolsTest, CopyFileNeverLosesAFile) {
     GetDir(data.Path(), files, folders);
     EXPECT_THAT(files, ElementsAre(data / "source", data / "target", data / "deep/er/copy"));
     EXPECT_THAT(folders, ElementsAre(data.Path(), data / "deep", data / "deep/er"));
+}
+
+TEST_F(ToolsTest, OnlyEnabledStreaksBelowATransformAreReversed) {
+    const auto root = Build(R"({"name": "Own", "components": [
+        {"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer", "renderMode": "Stretch"}]})");
+    const auto copy = Instantiate(*root);
+    const auto add = [&] {
+        return Instantiate(*copy, root->GetTransform())->GetComponent<ParticleSystemRenderer>();
+    };
+    add()->Owner().SetActive(false);
+    add()->SetEnabled(false);
+    add()->renderMode = ParticleRenderMode::Billboard;
+
+    ReversedStretchBillParticle(root->GetTransform());
+    ReversedStretchBillParticle(nullptr);
+    std::vector<float> lengths;
+    for (const auto& renderer :
+         root->GetComponentsInChildren<ParticleSystemRenderer>(Inactive::Include)) {
+        lengths.push_back(renderer->lengthScale);
+    }
+    EXPECT_THAT(lengths, ElementsAre(2, -2, 2, 2));
 }
 
 TEST_F(ToolsTest, DigestsAndNames) {

@@ -73,6 +73,19 @@ TEST_F(NodesTest, APlotFollowsThePlayersChoice) {
     }
 }
 
+TEST_F(NodesTest, APlotOffersTheAnimationsOfItsFigure) {
+    package.Write("Hero.skeleton", R"({"animations": [{"name": "walk"}, {"name": "idle"}]})");
+    package.Write("Hero.prefab", R"({"name": "Hero", "rect": {},
+        "components": [{"type": "SkeletonGraphic", "skeletonData": "Hero.skeleton"}]})");
+    package.Write("Rock.prefab", R"({"name": "Rock"})");
+    Load({{"h", "PlotUI", R"("backGroundSkeleton": "Hero.prefab")"},
+          {"r", "PlotUI", R"("backGroundSkeleton": "Rock.prefab")"},
+          {"n", "PlotUI"}});
+    EXPECT_EQ(At<PlotUI>("h").RefreshActionNameList(), "walk");
+    EXPECT_EQ(At<PlotUI>("r").RefreshActionNameList(), "");
+    EXPECT_EQ(At<PlotUI>("n").RefreshActionNameList(), "");
+}
+
 TEST_F(NodesTest, ComparisonsAreExact) {
     // The answers for 2 against a little less, against 2 and against a little more.
     const std::pair<std::string, std::string> cases[] = {

@@ -1,6 +1,8 @@
 #include "core/tools/scene_tools.h"
 
 #include "core/utils/utility.h"
+#include "engine/media/particles/particle_system.h"
+#include "engine/media/particles/particle_system_renderer.h"
 
 namespace Quenmar::Tools {
 
@@ -40,6 +42,18 @@ void ReversedLocalScale(const Ref<Transform>& transform) {
     for (Transform* child : transform->Children()) {
         child->SetLocalScale(child->LocalScale() * Vector3(-1, 1, 1));
         ReversedLocalScale(child);
+    }
+}
+
+void ReversedStretchBillParticle(const Ref<Transform>& transform) {
+    if (!transform) return;
+    for (const SceneObject* object : transform->Owner().Subtree(Inactive::Include)) {
+        if (object == &transform->Owner() || !object->FindComponent<ParticleSystem>()) continue;
+        auto* renderer = object->FindComponent<ParticleSystemRenderer>();
+        if (renderer && renderer->Enabled() &&
+            renderer->renderMode == ParticleRenderMode::Stretch) {
+            renderer->lengthScale = -renderer->lengthScale;
+        }
     }
 }
 

@@ -21,4 +21,8 @@ Engine::Ref<Engine::Transform> GetNode(const Engine::Ref<Engine::Transform>& tra
 // Negates the x scale of everything below `transform`, active or not.
 void ReversedLocalScale(const Engine::Ref<Engine::Transform>& transform);
 
+// Negates the length scale of the enabled particle renderers below `transform`, active or not, that
+// draw streaks. It goes with mirroring an effect.
+void ReversedStretchBillParticle(const Engine::Ref<Engine::Transform>& transform);
+
 }  // namespace Quenmar::Tools

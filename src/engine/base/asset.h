@@ -55,7 +55,7 @@ template <class T>
 void RegisterJsonAsset(const std::string& extension) {
     RegisterAssetLoader(extension, [](AssetFile file) {
         auto asset = std::make_shared<T>();
-        TypeOf<T>().Read(asset.get(), file.Parse().Root());
+        Codec<T>::Read(*asset, file.Parse().Root());
         return asset;
     });
 }

@@ -3,9 +3,14 @@
 #include <mutex>
 
 #include "engine/base/asset_decoder.h"
+#include "engine/media/animation/animation.h"
+#include "engine/media/animation/animator.h"
 #include "engine/media/audio/audio_source.h"
 #include "engine/media/drawing/sprite_renderer.h"
 #include "engine/media/graphics/image_file.h"
+#include "engine/media/particles/particle_system.h"
+#include "engine/media/particles/particle_system_renderer.h"
+#include "engine/media/skeleton/skeleton_renderer.h"
 #include "engine/media/video/video_player.h"
 #include "engine/scene/frame.h"
 
@@ -32,6 +37,19 @@ void RegisterSoundAndVideo() {
                     [](Bytes file) { return std::make_shared<VideoClip>(std::move(file)); });
 }
 
+void RegisterAnimation() {
+    RegisterComponent<Animation>("Animation");
+    RegisterComponent<Animator>("Animator");
+    RegisterComponent<ParticleSystem>("ParticleSystem");
+    RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
+    RegisterComponent<SkeletonRenderer>("SkeletonRenderer");
+
+    RegisterJsonAsset<AnimationClip>(".anim");
+    RegisterJsonAsset<AnimatorController>(".controller");
+    RegisterAssetLoader(
+        ".skeleton", [](const AssetFile& file) { return SkeletonData::Read(file.Parse().Root()); });
+}
+
 void JoinFrameLoop() {
     DrawList::Current();  // joins by itself
     Frame::On(Frame::Stage::Draw).Add(&Renderer::DrawAll);
@@ -43,6 +61,7 @@ void JoinFrameLoop() {
 void RegisterMediaTypes() {
     RegisterDrawing();
     RegisterSoundAndVideo();
+    RegisterAnimation();
 
     static std::once_flag joined;
     std::call_once(joined, &JoinFrameLoop);

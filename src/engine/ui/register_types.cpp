@@ -18,6 +18,7 @@
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/skeleton_graphic.h"
 #include "engine/ui/input.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout_group.h"
@@ -48,6 +49,7 @@ void RegisterUiTypes() {
     RegisterComponent<RectMask>("RectMask");
     RegisterComponent<Image>("Image");
     RegisterComponent<RawImage>("RawImage");
+    RegisterComponent<SkeletonGraphic>("SkeletonGraphic");
     RegisterComponent<Text>("Text");
     RegisterComponent<RichTextInitializer>("RichTextInitializer");
     RegisterComponent<ContentSizeFitter>("ContentSizeFitter");

@@ -1,5 +1,7 @@
 #include "flowchart/nodes/plot_ui.h"
 
+#include "engine/ui/graphics/skeleton_graphic.h"
+
 namespace Flowcharts {
 
 using Engine::Fields;
@@ -51,6 +53,16 @@ void PlotUI::DeclarePorts(Engine::Ports& ports) {
 
 std::vector<Node*> PlotUI::GetOutputExecutedNodes() const {
     return overFlag == 1 ? DistinctNodesOn("ExecutesForOver") : Node::GetOutputExecutedNodes();
+}
+
+std::string PlotUI::RefreshActionNameList() {
+    ActionNameList.clear();
+    if (!backGroundSkeleton) return {};
+    const auto figure = backGroundSkeleton->Root().GetComponent<Engine::SkeletonGraphic>();
+    if (!figure || !figure->Data()) return {};
+    for (const auto& animation : figure->Data()->animations)
+        ActionNameList.push_back(animation.name);
+    return ActionNameList.empty() ? "" : ActionNameList.front();
 }
 
 }  // namespace Flowcharts

@@ -79,10 +79,15 @@ public:
 
     std::vector<Node*> GetOutputExecutedNodes() const override;
 
+    // For an editor: refills ActionNameList with the animations of the figure on
+    // `backGroundSkeleton`, and gives the first of them or the empty text.
+    std::string RefreshActionNameList();
+
 protected:
     void DeclarePorts(Engine::Ports& ports) override;
 
     ExecuteLink ExecutesForOver;
+    std::vector<std::string> ActionNameList;  // the choices for `actionName`
 };
 
 }  // namespace Flowcharts

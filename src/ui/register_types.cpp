@@ -1,0 +1,17 @@
+#include "ui/register_types.h"
+
+#include "ui/data/color_default.h"
+#include "ui/data/comp_ref_scriptable.h"
+#include "ui/data/xml_info.h"
+
+namespace Quenmar {
+
+using Engine::RegisterComponent;
+
+void RegisterUiTypes() {
+    RegisterComponent<ColorDefault>();
+    RegisterComponent<CompRefScriptable>();
+    RegisterComponent<XmlInfo>();
+}
+
+}  // namespace Quenmar
