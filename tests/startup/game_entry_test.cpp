@@ -141,6 +141,20 @@ TEST_F(GameEntryTest, AMissingVersionsFileIsRetriedFromTheChannelQuery) {
     EXPECT_THAT(log.Take("The update check failed"), Not(IsEmpty()));
 }
 
+TEST_F(GameEntryTest, ABrokenLoadingScreenDoesNotKeepAnInstallFromTheUpdateThatMendsIt) {
+    Publish(2, 1, {{kScreens + "GameEntryLoadingNew.prefab", R"({"name": "NoScreen"})"}});
+    Publish(3, 2, kDownloadedScreens);
+    platform.Set("version", "2");
+    Launch();
+    AwaitEntry();
+
+    platform.Set("version", "3");
+    entry->ReStart();
+    EXPECT_EQ(AwaitEntry(), "entered edition 2, entry 1, from Entry");
+    log.ExpectError("gives no loading screen");
+    EXPECT_EQ(CountNamed("NoScreen"), 0u);
+}
+
 TEST_F(GameEntryTest, AnUpdateAndARestartRunTheNewCodeOnTheNewScreens) {
     platform.Set("c_id", "105");
     Publish(2, 1, kDownloadedScreens);
