@@ -57,6 +57,7 @@ def draw_sprites():
     rounded = box(p, 32 + 32j, 32 + 32j, 22)
     save_sprite("panel", cover(rounded), 24)
     save_sprite("outline", cover(abs(rounded + 1) - 1), 24)
+    save_sprite("corners", cover(-box(p, 32 + 32j, 32 + 32j, 12)), 24)
     save_sprite("bar", cover(box(grid(16, 16), 8 + 8j, 8 + 8j, 6)), 6)
 
     large = grid(128, 128) - (64 + 64j)
@@ -155,10 +156,10 @@ class Landscape:
             light[near] += spot * twinkle * (1 - y / 900)
         return np.clip(light, 0, 1)
 
-    def draw(self, dawn, phase=0):
+    def draw(self, dawn, phase=0, stars=1):
         """`dawn` and `phase` run from 0 to 1; the ends of `phase` meet."""
         picture = mix(self.sky(self.NIGHT), self.sky(self.DAWN), dawn)
-        picture = mix(picture, IVORY, self.starlight(phase))
+        picture = mix(picture, IVORY, stars * self.starlight(phase))
 
         sun = 360 + (1090 - 150 * dawn) * 1j
         reach = 210 + 14 * np.sin(2 * np.pi * phase)
@@ -214,6 +215,7 @@ def main():
 
     land = Landscape()
     save_jpeg("night", land.draw(0))
+    save_jpeg("starless", land.draw(0, stars=0))
     save_jpeg("dawn", land.draw(1))
     save_video("entry.mp4", ENTRY_SECONDS, lambda t: land.draw(t * t * (3 - 2 * t), t), logo)
     save_video("loop.mp4", LOOP_SECONDS, lambda t: land.draw(1, t), logo)

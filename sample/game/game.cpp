@@ -36,11 +36,11 @@ void Game::OnFrame() {
 }
 
 void Game::ShowMenu() {
-    BuildMenu(NewScreen("Menu", true), {this, &Game::ShowPage}, {this, &Game::Restart});
+    BuildMenu(NewScreen("Menu"), {this, &Game::ShowPage}, {this, &Game::Restart});
 }
 
 void Game::ShowPage(const PageInfo& page) {
-    BuildPage(NewScreen(page.name, page.hasBackdrop), page, {this, &Game::ShowMenu});
+    BuildPage(NewScreen(page.name), page, {this, &Game::ShowMenu});
 }
 
 void Game::Restart() {
@@ -50,9 +50,8 @@ void Game::Restart() {
     GameEntry::Instance().ReStart();
 }
 
-RectTransform& Game::NewScreen(const std::string& name, bool hasBackdrop) {
+RectTransform& Game::NewScreen(const std::string& name) {
     DestroyImmediate(_screen);
-    GetTransform().Find("Backdrop")->Owner().SetActive(hasBackdrop);
     _screen = SceneObject::CreateRect(name, GetTransform());
     _screen->GetRectTransform().Stretch();
     return _screen->GetRectTransform();

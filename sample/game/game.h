@@ -16,7 +16,7 @@ private:
     void Restart();
 
     // An empty screen in place of the one before.
-    Engine::RectTransform& NewScreen(const std::string& name, bool hasBackdrop);
+    Engine::RectTransform& NewScreen(const std::string& name);
 
     Engine::Ref<Engine::SceneObject> _screen;
 };

@@ -29,6 +29,12 @@ Image& AddImage(const Component& parent, const std::string& sprite, const Rect& 
     return image;
 }
 
+Image& AddPicture(const Component& parent, const std::string& file, const Rect& place) {
+    Image& image = *AddArea(parent, file, place).Owner().AddComponent<Image>();
+    image.SetSprite(LoadAsset<Sprite>("UI/Look/" + file));
+    return image;
+}
+
 Image& AddPanel(const Component& parent, const std::string& name, const Rect& place, Color color) {
     constexpr Color kEdge = Color::White().WithAlpha(0.07f);
     Image& panel = AddImage(parent, "panel", place, color);

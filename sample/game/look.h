@@ -45,8 +45,9 @@ struct TextStyle {
 
 inline constexpr TextStyle kTitle{40}, kHeading{30}, kBody{26}, kCaption{22, kMuted};
 
-// White, to be tinted. "panel", "outline" and "bar" stretch by slicing; "disc" and "glow" are
-// round; the icons are "back", "next", "tick", "spark", "network", "plot", "controls" and "lists".
+// White, to be tinted. "panel", "outline", "bar" and "corners" (which rounds off a picture) stretch
+// by slicing; "disc" and "glow" are round; the icons are "back", "next", "tick", "spark",
+// "network", "plot", "controls" and "lists".
 std::shared_ptr<Engine::Sprite> GetSprite(const std::string& name);
 
 // An empty rectangle, to hold other things.
@@ -56,6 +57,10 @@ Engine::RectTransform& AddArea(const Engine::Component& parent, const std::strin
 // One of the sprites above. Pointers pass through it.
 Engine::Image& AddImage(const Engine::Component& parent, const std::string& sprite,
                         const Engine::Rect& place, Engine::Color color = kIvory);
+
+// A picture by its file's name, as in "logo.png".
+Engine::Image& AddPicture(const Engine::Component& parent, const std::string& file,
+                          const Engine::Rect& place);
 
 // A rounded card, which pointers hit.
 Engine::Image& AddPanel(const Engine::Component& parent, const std::string& name,

@@ -1,6 +1,6 @@
 #include "menu.h"
 
-#include "assets.h"
+#include "engine/assets/asset_bundles.h"
 #include "engine/host/application.h"
 
 namespace Sample {
@@ -27,10 +27,8 @@ void AddCard(const Component& screen, const PageInfo& page, float y, Delegate<> 
 
 void BuildMenu(const RectTransform& screen, const Delegate<const PageInfo&>& onOpen,
                Delegate<> onRestart) {
-    AddArea(screen, "Logo", {136, 64, 448, 272})
-        .Owner()
-        .AddComponent<Image>()
-        ->SetSprite(LoadAsset<Sprite>("UI/Look/logo.png"));
+    AddPicture(screen, "night.jpg", {}).GetRectTransform().Stretch();
+    AddPicture(screen, "logo.png", {136, 64, 448, 272});
 
     float y = 380;
     for (const PageInfo& page : Pages()) {

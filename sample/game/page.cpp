@@ -26,6 +26,8 @@ void AddPage(PageInfo page) {
 }
 
 void BuildPage(const RectTransform& screen, const PageInfo& page, Delegate<> onBack) {
+    if (page.hasBackdrop) AddPicture(screen, "starless.jpg", {}).GetRectTransform().Stretch();
+
     Image& back = AddPanel(screen, "Back", {kMargin, 56, kButtonHeight, kButtonHeight});
     AddImage(back, "back", {20, 20, 48, 48});
     MakeClickable(back, std::move(onBack));

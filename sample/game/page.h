@@ -44,6 +44,7 @@ struct PageListing {
     }
 };
 
-void BuildPage(const Engine::RectTransform& screen, const PageInfo& page, Engine::Delegate<> onBack);
+void BuildPage(const Engine::RectTransform& screen, const PageInfo& page,
+               Engine::Delegate<> onBack);
 
 }  // namespace Sample

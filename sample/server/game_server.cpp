@@ -36,7 +36,8 @@ sample::Rolled Throw(const sample::Roll& request) {
     std::random_device random;
     std::uniform_int_distribution face(1, 6);
     sample::Rolled reply;
-    for (int die = 0; die < std::min(request.dice(), kMaxDice); ++die) reply.add_faces(face(random));
+    for (int die = 0; die < std::min(request.dice(), kMaxDice); ++die)
+        reply.add_faces(face(random));
     return reply;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/host/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/rect_utility.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 
 namespace Testing {
@@ -14,10 +15,11 @@ namespace fs = std::filesystem;
 
 SampleTest::SampleTest() {
     fs::copy(Built("package"), package.Path(), fs::copy_options::recursive);
-    serverOptions = {
-        .assets = Built("assets"),
-        .gameServer = gameServer.Address(),
-        .onRequest = [this](const std::string& path) { bundlesFetched += path.ends_with(".bundle"); }};
+    serverOptions = {.assets = Built("assets"),
+                     .gameServer = gameServer.Address(),
+                     .onRequest = [this](const std::string& path) {
+                         bundlesFetched += path.ends_with(".bundle");
+                     }};
     Serve();
 }
 
@@ -42,6 +44,14 @@ void SampleTest::WaitForGame() {
     constexpr double kLongFrame = 0.1;  // hurries through the splash and the video
     StepUntil([&] { return !log.Take("sample game started").empty(); }, kLongFrame);
     Step();
+}
+
+std::vector<std::string> SampleTest::PageNames() {
+    std::vector<std::string> names;
+    for (const Ref<Button>& button : Scene::Find("Menu")->GetComponentsInChildren<Button>()) {
+        if (button->Owner().name != "Restart") names.push_back(button->Owner().name);
+    }
+    return names;
 }
 
 void SampleTest::OpenPage(const std::string& name) {

@@ -36,6 +36,11 @@ float Progress() {
     return IsUp("Patch/Bar") ? Scene::Find("Patch/Bar")->GetComponent<Slider>()->Value() : 0;
 }
 
+// The bar has been full once already, for the manifests.
+bool IsDownloading() {
+    return Progress() > 0.2f && Progress() < 1;
+}
+
 // Whether the sun stands between the mountains, as it does once the entry video has played.
 bool IsDawn(const Picture& picture) {
     return picture.At(360, 380).r > 200;
@@ -96,7 +101,7 @@ protected:
 };
 
 TEST_F(StartUpTest, AFirstStartShowsEachScreenInTurn) {
-    serverOptions.pace = 1.5;
+    serverOptions.pace = 3;
     Serve();
     Resources::LoadScene("Entry");
 
@@ -110,7 +115,7 @@ TEST_F(StartUpTest, AFirstStartShowsEachScreenInTurn) {
     EXPECT_EQ(bundlesFetched, 0) << "what comes before the update is packaged";
     TakePicture();
 
-    StepUntil([] { return Progress() > 0.3f; });
+    StepUntil(IsDownloading);
     EXPECT_TRUE(Shows("Updating the game"));
     const Picture patch = TakePicture();
     EXPECT_TRUE(IsDawn(patch));
@@ -184,7 +189,7 @@ TEST_F(StartUpTest, ThePlatformServerIsDownThenTalksNonsenseThenWorks) {
         EXPECT_NO_THROW(WaitFor("made no sense"));
         nonsense.stop();
     }
-    log.ExpectError("JSON");
+    log.ExpectError("The channel reply");
     TakePicture();
 
     Serve();
@@ -193,13 +198,13 @@ TEST_F(StartUpTest, ThePlatformServerIsDownThenTalksNonsenseThenWorks) {
 }
 
 TEST_F(StartUpTest, ARestartAtAnyStageEntersTheGameOnce) {
-    serverOptions.pace = 1;
+    serverOptions.pace = 3;
     Serve();
     Resources::LoadScene("Entry");
 
     const std::function<bool()> stages[] = {
         [] { return Time::FrameCount() > 0; }, [] { return IsUp("Splash"); }, ShowsVideo,
-        [] { return Progress() > 0; }, [&] { return !log.Take("sample game started").empty(); }};
+        IsDownloading, [&] { return !log.Take("sample game started").empty(); }};
     for (const auto& isReached : stages) {
         StepUntil(isReached);
         GameEntry::Instance().ReStart();

@@ -46,8 +46,8 @@ class NetworkPage : public Component {
         for (int die = 0; die < kDice; ++die) {
             AddImage(*_dice, "outline", {DieX(die), 0, 152, 152}, kMuted);
         }
-        _result = AddLabel(table, "The server holds the dice", {0, 490, kWidth, 56},
-                           kHeading.Centered());
+        _result =
+            AddLabel(table, "The server holds the dice", {0, 490, kWidth, 56}, kHeading.Centered());
         _detail = AddLabel(table, "Each throw is a protobuf frame out, and one back",
                            {0, 546, kWidth, 36}, kCaption.Centered());
 
@@ -94,7 +94,8 @@ class NetworkPage : public Component {
         std::array<std::uint8_t, 4> head{};
         frame->SetPosition(0);
         frame->Read(head);
-        if ((head[0] << 24 | head[1] << 16 | head[2] << 8 | head[3]) != sample::OPCODE_ROLLED) return;
+        if ((head[0] << 24 | head[1] << 16 | head[2] << 8 | head[3]) != sample::OPCODE_ROLLED)
+            return;
 
         sample::Rolled reply;
         session.Network()->MessagePacker->DeserializeFrom(reply, *frame);

@@ -28,9 +28,11 @@ private:
 class PlotPage : public Component {
     void OnCreated() override {
         const Image& frame = AddPanel(*this, "Scene", {0, 0, kWidth, 560});
-        RawImage& scene = *AddArea(frame, "Picture", {16, 16, 608, 528}).Owner().AddComponent<RawImage>();
+        RawImage& scene =
+            *AddArea(frame, "Picture", {16, 16, 608, 528}).Owner().AddComponent<RawImage>();
         scene.texture = LoadAsset<Texture>("UI/Look/dawn.jpg");
         scene.SetUvRect({0, 0.08f, 1, 0.4885f});
+        AddImage(scene, "corners", {}, kPanel).GetRectTransform().Stretch();
 
         const Image& box = AddPanel(*this, "Line", {0, 584, kWidth, 260});
         _title = AddLabel(box, "", {32, 28, 576, 44}, kHeading.In(kGold));
