@@ -18,13 +18,6 @@ constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
     {"green", "#008000"}, {"blue", "#00F"},      {"yellow", "#FF0"},   {"cyan", "#0FF"},
     {"magenta", "#F0F"},  {"orange", "#FFA500"}, {"purple", "#800080"}};
 
-std::optional<Color> ColorOf(std::string_view value) {
-    for (const auto& [name, digits] : kColorNames) {
-        if (name == value) return ParseColor(digits);
-    }
-    return ParseColor(value);
-}
-
 // Applies the tag at the start of `rest` to the open colours. Gives its length, or 0 if it is none.
 std::size_t TakeTag(std::u32string_view rest, std::vector<Color>& open) {
     if (rest.starts_with(kClose) && !open.empty()) {
@@ -34,13 +27,20 @@ std::size_t TakeTag(std::u32string_view rest, std::vector<Color>& open) {
     if (!rest.starts_with(kOpen)) return 0;
     const std::size_t end = rest.substr(0, kMaxTagLength).find(U'>');
     if (end == std::u32string_view::npos) return 0;
-    const auto color = ColorOf(EncodeUtf8(rest.substr(kOpen.size(), end - kOpen.size())));
+    const auto color = ParseMarkupColor(EncodeUtf8(rest.substr(kOpen.size(), end - kOpen.size())));
     if (!color) return 0;
     open.push_back(*color);
     return end + 1;
 }
 
 }  // namespace
+
+std::optional<Color> ParseMarkupColor(std::string_view value) {
+    for (const auto& [name, digits] : kColorNames) {
+        if (name == value) return ParseColor(digits);
+    }
+    return ParseColor(value);
+}
 
 StyledText ParseMarkup(std::string_view text, bool richText) {
     const std::u32string source = DecodeUtf8(text);
