@@ -1,5 +1,6 @@
 #include "player/register_libraries.h"
 
+#include "debug/register_types.h"
 #include "engine/register_types.h"
 #include "flowchart/register_types.h"
 #include "startup/register_types.h"
@@ -16,6 +17,7 @@ void RegisterLibraries() {
     Quenmar::RegisterUiTypes();
     Quenmar::RegisterFlowchartTypes();
     Quenmar::RegisterStartupTypes();
+    Quenmar::RegisterDebugTypes();
 }
 
 }  // namespace Host

@@ -16,7 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr float kShortestStep = 1e-4f;  // ImGui refuses a frame that takes no time
-constexpr float kShortestGrab = 24;  // pixels
+constexpr float kShortestGrab = 24;     // pixels
 const ImVec4 kScrollTrackColor(0, 0, 0, 0.3f);
 const ImVec4 kScrollGrabColor(1, 1, 1, 0.35f);
 

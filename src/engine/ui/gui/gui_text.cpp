@@ -73,8 +73,7 @@ void Label(const Rect& area, std::string_view text, const Style& style) {
     const Vector2 share = LeadingShare(style.alignment);
 
     // A text that is too tall shows its beginning.
-    float top = corner.y + std::max(room.y - pitch * lines.size(), 0.0f) *
-                               share.y;
+    float top = corner.y + std::max(room.y - pitch * lines.size(), 0.0f) * share.y;
     for (const std::string_view line : lines) {
         if (top >= surface.GetClipRectMax().y) break;
         if (top + pitch > surface.GetClipRectMin().y) {
