@@ -27,6 +27,27 @@ set(packaged
     --packaged ${root}/Video
     --packaged ${root}/Prefabs/UI/SymbolTextInit.prefab
     --packaged ${root}/UI/Look/spark.png)
+
+# A bench's scene runs no update, so all that it loads is packaged. Every map's sky and hills glow.
+file(COPY ${source}/content/${root}/Bench DESTINATION ${OUT}/package/${root})
+set(map_materials ${root}/GameMaterial/Battle/mapMat)
+foreach(map RANGE 10001 10024)
+    foreach(layer IN ITEMS 1 2)
+        file(WRITE ${OUT}/content/${map_materials}/${map}/${map}_${layer}.mat
+            [[{"shader": "Debug/Glow", "properties": {"_Color": "#FFD8A048"}}]])
+    endforeach()
+endforeach()
+list(APPEND packaged
+    --packaged ${root}/Bench
+    --packaged ${root}/UI/Battle/BattleSceneBg
+    --packaged ${root}/UI/Team
+    --packaged ${root}/Prefabs/Effect/SkillTemp/Video
+    --packaged ${map_materials})
+
+# Where the video panel streams from, with isVideoAssetFromUrl.
+file(COPY ${source}/content/${root}/Video/BattleSkill/korivu1_00.mp4
+    DESTINATION ${OUT}/package/DynamicRes/Video/BattleSkill)
+
 pack(publish content assets --private-key keys/private.key --version 1 ${packaged})
 pack(package content package --public-key keys/public.key ${packaged})
 

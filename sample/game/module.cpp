@@ -1,6 +1,7 @@
 // The sample game: all that the framework calls by name is in this file.
 
 #include "assets.h"
+#include "debug/console/debug_tool.h"
 #include "engine/base/log.h"
 #include "engine/host/modules/declaration.h"
 #include "engine/media/audio/audio_source.h"
@@ -20,6 +21,7 @@ void Startup() {
     DestroyImmediate(Scene::Find("SampleGame"));
 
     Instantiate(*LoadAsset<Template>("Prefabs/Game/Game.prefab"));
+    DebugTool::open = true;
     Log::Info("sample game started");
 }
 
