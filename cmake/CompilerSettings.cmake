@@ -1,10 +1,6 @@
 # How everything in this tree is compiled and linked.
 
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    message(FATAL_ERROR
-        "g++ ${CMAKE_CXX_COMPILER_VERSION} miscompiles coroutines: temporaries inside a co_await "
-        "expression are freed twice. Use clang 16, as `cmake --preset release` does.")
-endif()
+include(RequireSoundCompiler)
 
 set(QUENMAR_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(QUENMAR_FUZZ "Build the fuzz targets" OFF)
@@ -17,6 +13,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_INSTALL_RPATH $ORIGIN/../lib)
 
 add_compile_options(
     -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror

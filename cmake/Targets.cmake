@@ -7,9 +7,12 @@ function(quenmar_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(quenmar_${name} SHARED ${sources})
     add_library(Quenmar::${name} ALIAS quenmar_${name})
-    target_include_directories(quenmar_${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>)
+    target_include_directories(quenmar_${name} PUBLIC
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src> $<INSTALL_INTERFACE:include/quenmar>)
     target_compile_features(quenmar_${name} PUBLIC cxx_std_20)
     target_link_libraries(quenmar_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    set_target_properties(quenmar_${name} PROPERTIES EXPORT_NAME ${name})
+    install(TARGETS quenmar_${name} EXPORT Quenmar LIBRARY DESTINATION lib)
 endfunction()
 
 # quenmar_tests(NAME libraries...)

@@ -10,9 +10,9 @@ namespace Host {
 // A line for each library, after those it depends on; CMakeLists.txt links the same ones.
 void RegisterLibraries() {
     Engine::RegisterTypes();
-    Quenmar::RegisterFlowchartTypes();
     Quenmar::RegisterTweenTypes();
     Quenmar::RegisterUiTypes();
+    Quenmar::RegisterFlowchartTypes();
 }
 
 }  // namespace Host

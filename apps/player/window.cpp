@@ -10,6 +10,14 @@
 #include "engine/base/error.h"
 #include "engine/scene/screen.h"
 
+#if __has_feature(address_sanitizer)
+// At some addresses clang 16's leak checker misjudges the bounds of a loaded library's thread-local
+// storage, such as the graphics driver's, and crashes. It finds leaks as well without them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace Host {
 
 using namespace Engine;

@@ -28,7 +28,7 @@ Ref<ValueTweener> TweenManager::CreateValueTweener(
 Ref<ValueTweener> TweenManager::ChangeScale(const TransformRef& _tr, Vector3 _scale_start,
                                             Vector3 _scale_over, float _duration,
                                             float _startDelay_time, float _overStay_time) {
-    const Ref<ValueTweener> tweener = CreateValueTweener(_tr, _duration, [=](float value) {
+    Ref<ValueTweener> tweener = CreateValueTweener(_tr, _duration, [=](float value) {
         _tr->SetLocalScale(Lerp(_scale_start, _scale_over, value));
     });
     if (tweener) tweener->SetStartDelayTime(_startDelay_time).SetOverDelayTime(_overStay_time);

@@ -42,24 +42,25 @@ TEST_F(AnimationPictureTest, StreaksTrailInAMirroredEffectOnceReversed) {
 }
 
 TEST_F(AnimationPictureTest, ASkeletonLooksTheSameInTheWorldAndOnACanvas) {
-    package.Write("Hero.skeleton", R"({"pixelsPerUnit": 1, "clip": [-100, -100, 200, 160],
+    package.Write("Hero.skeleton", R"({
+      "texture": "Parts.png", "pixelsPerUnit": 1, "clip": [-100, -100, 200, 160],
       "bones": [{"name": "hip"}, {"name": "arm", "parent": "hip", "position": [20, 30]}],
-      "slots": [{"name": "body", "bone": "hip", "area": [-10, 0, 20, 40], "region": [0, 0, 4, 4]},
-                {"name": "arm", "bone": "arm", "area": [0, -4, 50, 8], "region": [4, 0, 4, 4]}],
+      "slots": [{"name": "body", "bone": "hip", "area": [-10, 0, 20, 40], "region": [0, 0, 2, 1]},
+                {"name": "arm", "bone": "arm", "area": [0, -4, 50, 8], "region": [2, 0, 2, 1]}],
       "animations": [{"name": "raise", "bones": {"arm": {"rotation": [[0, 0], [1, 90]]}}}]})");
-    const auto texture = std::make_shared<Texture>(8, 4);
-    texture->filter = TextureFilter::Point;
-    for (int i = 0; i < 32; ++i)
-        texture->SetPixel(i % 8, i / 8, Color32::From(i % 8 < 4 ? kRed : kGreen));
+    Texture parts(4, 1);
+    for (int x = 0; x < 4; ++x) parts.SetPixel(x, 0, Color32::From(x < 2 ? kRed : kGreen));
+    Picture(parts).Save(package / "Parts.png");
 
-    for (
-        const char* json :
-        {R"({"name": "Hero", "components": [{"type": "SkeletonRenderer", "skeletonData": "Hero.skeleton"}]})",
-         R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
-            {"name": "Hero", "rect": {}, "components": [{"type": "SkeletonGraphic", "skeletonData": "Hero.skeleton"}]}]})"}) {
+    const char* inTheWorld = R"({"name": "Hero",
+        "components": [{"type": "SkeletonRenderer", "skeletonData": "Hero.skeleton"}]})";
+    const char* onACanvas = R"({"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
+        "children": [{"name": "Hero", "rect": {},
+            "components": [{"type": "SkeletonGraphic", "skeletonData": "Hero.skeleton"}]}]})";
+    for (const char* json : {inTheWorld, onACanvas}) {
         const auto root = Build(json);
         Skeleton& figure = *root->Subtree(Inactive::Skip).back()->FindComponent<Skeleton>();
-        figure.Data()->texture = texture;
+        figure.Data()->texture->filter = TextureFilter::Point;
         EXPECT_EQ(TakePicture().BoundsOf(kGreen), (Rect{120, 126, 50, 8}));
 
         figure.SetAnimation(0, "raise", false);

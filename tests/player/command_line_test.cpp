@@ -45,7 +45,8 @@ TEST_F(CommandLineTest, AHeadlessRunSavesItsLastFrame) {
 TEST_F(CommandLineTest, AWindowedRunNeedsNoSoundDevice) {
     EXPECT_EQ(Run("--package package --data data --quit-after 0.05 --screenshot shot.png",
                   "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none"),
-              0);
+              0)
+        << folder.Read("err");
     EXPECT_EQ(Screenshot().Count(kBlue), 720 * 1280);
 }
 

@@ -13,6 +13,7 @@ constexpr double kForeverSeconds = 1e10;
 struct Clock {
     Duration game{};
     Duration real{};
+    Duration gameStep{};
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
@@ -50,6 +51,10 @@ float UnscaledDeltaTime() {
     return now.unscaledDelta;
 }
 
+Duration GameStep() {
+    return now.gameStep;
+}
+
 float Scale() {
     return now.scale;
 }
@@ -66,6 +71,7 @@ void Advance(Duration step) {
     const Duration scaled = FromSeconds(Seconds(step).count() * now.scale);
     now.real += step;
     now.game += scaled;
+    now.gameStep = scaled;
     now.unscaledDelta = static_cast<float>(Seconds(step).count());
     now.delta = static_cast<float>(Seconds(scaled).count());
     ++now.frame;

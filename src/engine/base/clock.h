@@ -25,6 +25,9 @@ double RealTime();
 float DeltaTime();
 float UnscaledDeltaTime();
 
+// DeltaTime in ticks, to be added up without rounding.
+Duration GameStep();
+
 // 1 at first; 0 pauses game time. A change takes effect at the next frame.
 float Scale();
 void SetScale(float scale);

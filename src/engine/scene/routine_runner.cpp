@@ -24,7 +24,9 @@ void RunningRoutine::Step() {
     handle.resume();
     _stepping = false;
 
-    _wait = handle.promise().wait;
+    // Member by member, as they were just written: one wide copy stalls until both have landed.
+    _wait.endOfFrame = handle.promise().wait.endOfFrame;
+    _wait.until = handle.promise().wait.until;
     if (!_wait.endOfFrame) _frame = Time::FrameCount();
     if (_over || handle.done()) Stop();
 }
@@ -55,7 +57,14 @@ void RoutineRunner::RunDue() {
 
 void RoutineRunner::RunEndOfFrame() {
     _batch.swap(_endOfFrame);
-    for (auto& routine : _batch) Step(std::move(routine));
+    // Thousands of tweens may wait here, and a step costs less than fetching its memory. A
+    // coroutine is found through its record, so that is asked for earlier still.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0, count = _batch.size(); i < count; ++i) {
+        if (i + 2 * kAhead < count) __builtin_prefetch(_batch[i + 2 * kAhead].get());
+        if (i + kAhead < count) __builtin_prefetch(_batch[i + kAhead]->Address());
+        Step(std::move(_batch[i]));
+    }
     _batch.clear();
 }
 

@@ -17,6 +17,9 @@ public:
     bool IsDue() const { return _frame < Time::FrameCount() && _wait.until <= Time::GameClock(); }
     bool WaitsForEndOfFrame() const { return _wait.endOfFrame; }
 
+    // Where its coroutine lies in memory, or null.
+    const void* Address() const { return _routine ? _routine->_handle.address() : nullptr; }
+
     void Step();
     void Stop();
 

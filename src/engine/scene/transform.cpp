@@ -36,7 +36,8 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+    if (!_parent) return SetLocalPosition(position);
+    SetLocalPosition(_parent->InverseTransformPoint(position));
 }
 
 void Transform::SetRotation(Quaternion rotation) {

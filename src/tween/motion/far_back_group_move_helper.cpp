@@ -53,6 +53,7 @@ void FarBackGroupMoveHelper::OnFrame() {
 // A map without width gives no place to go.
 void FarBackGroupMoveHelper::MoveTo(float x) {
     if (!std::isfinite(x)) return;
-    const Vector3 position = GetTransform().LocalPosition();
-    GetTransform().SetLocalPosition({x, position.y, position.z});
+    Vector3 moveVector3 = GetTransform().LocalPosition();
+    moveVector3.x = x;
+    GetTransform().SetLocalPosition(moveVector3);
 }

@@ -14,13 +14,14 @@ void NodeLookAtCamera::OnFrame() {
 
 void UIFollow::StartFollow(const Ref<SceneObject>& targetGo, Vector2 offset) {
     if (!targetGo) return;
+    _isStart = true;
     _target = targetGo->GetTransform();
     _offset = offset;
     _newPos = GetTransform().Position();
 }
 
 void UIFollow::OnFrame() {
-    if (!_target) return;
+    if (!_isStart || !_target) return;
     _newPos = {Vector2(_target->Position()) + _offset, _newPos.z};
     GetTransform().SetPosition(_newPos);
 }

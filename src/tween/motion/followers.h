@@ -23,6 +23,7 @@ public:
 private:
     void OnFrame() override;
 
+    bool _isStart = false;
     Engine::Ref<Engine::Transform> _target;
     Engine::Vector2 _offset;
     Engine::Vector3 _newPos;

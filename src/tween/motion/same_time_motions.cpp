@@ -15,9 +15,9 @@ void SameTimeMotion::OnFrame() {
 
 void RotateSameTime::Move(double passes) {
     constexpr float kFullTurn = 360;
-    const auto progress = static_cast<float>(std::fmod(passes, 1));
+    const auto _progress = static_cast<float>(std::fmod(passes, 1));
     GetTransform().SetLocalEulerAngles(
-        {0, std::fmod(aniCurve.Evaluate(progress) * kFullTurn, kFullTurn), 0});
+        {0, std::fmod(aniCurve.Evaluate(_progress) * kFullTurn, kFullTurn), 0});
 }
 
 void SameTimePingPong::Describe(Fields<SameTimePingPong>& fields) {
@@ -28,8 +28,8 @@ void SameTimePingPong::Describe(Fields<SameTimePingPong>& fields) {
 }
 
 Vector3 SameTimePingPong::ValueAt(double passes) const {
-    const auto progress = static_cast<float>(1 - std::abs(1 - std::fmod(passes, 2)));
-    return from + (to - from) * aniCurve.Evaluate(progress);  // the curve may overshoot
+    const auto _progress = static_cast<float>(1 - std::abs(1 - std::fmod(passes, 2)));
+    return from + (to - from) * aniCurve.Evaluate(_progress);  // the curve may overshoot
 }
 
 void PositionSameTime::Move(double passes) {

@@ -63,7 +63,7 @@ Routine BaseTweener::IETween() {
     // In game time, a step that ends one phase gives the frame's whole delta to the next as well.
     Time::Duration lastFrameTime = Time::RealClock();
     const auto delta = [&] {
-        if (!is_ignore_timeScale) return Time::FromSeconds(Time::DeltaTime());
+        if (!is_ignore_timeScale) return Time::GameStep();
         const Time::Duration now = Time::RealClock();
         return now - std::exchange(lastFrameTime, now);
     };
