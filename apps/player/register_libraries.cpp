@@ -2,6 +2,7 @@
 
 #include "engine/register_types.h"
 #include "flowchart/register_types.h"
+#include "startup/register_types.h"
 #include "tween/register_types.h"
 #include "ui/register_types.h"
 
@@ -13,6 +14,7 @@ void RegisterLibraries() {
     Quenmar::RegisterTweenTypes();
     Quenmar::RegisterUiTypes();
     Quenmar::RegisterFlowchartTypes();
+    Quenmar::RegisterStartupTypes();
 }
 
 }  // namespace Host

@@ -24,6 +24,7 @@
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/linear_layout_group.h"
+#include "engine/ui/text/rich_text_initializer.h"
 #include "engine/ui/text/text.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ void JoinFrameLoop() {
     Frame::On(Frame::Stage::Draw).Add(&CanvasUpdate::Draw);
     Frame::On(Frame::Stage::Shutdown).Add(&Input::Reset);
     Frame::On(Frame::Stage::Shutdown).Add(&EventSystem::Reset);
+    Frame::On(Frame::Stage::Shutdown).Add(&RichTextInitializer::Reset);
 }
 
 }  // namespace
@@ -49,6 +51,7 @@ void RegisterUiTypes() {
     RegisterComponent<RawImage>("RawImage");
     RegisterComponent<SkeletonGraphic>("SkeletonGraphic");
     RegisterComponent<Text>("Text");
+    RegisterComponent<RichTextInitializer>("RichTextInitializer");
     RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
     RegisterComponent<GridLayoutGroup>("GridLayoutGroup");
     RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");

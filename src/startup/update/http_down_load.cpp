@@ -1,0 +1,124 @@
+#include "startup/update/http_down_load.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "core/logs/log.h"
+#include "engine/base/file_descriptor.h"
+#include "engine/host/http_transfer.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kWholeFile = 200;
+constexpr int kPartOfFile = 206;
+constexpr int kFirstErrorStatus = 400;
+
+// A float reaches 1 well before the last byte of a large file.
+float FractionUnderway(std::int64_t bytes, std::int64_t total) {
+    return std::min(static_cast<float>(bytes) / static_cast<float>(total),
+                    std::nextafter(1.0f, 0.0f));
+}
+
+// A whole body too short to be the file is some other page, such as a network's sign-in form.
+bool IsTheFile(const HttpTransfer::Reply& reply, std::int64_t totalLength) {
+    if (reply.status == kPartOfFile) return true;
+    return reply.status == kWholeFile &&
+           (reply.contentLength < 0 || reply.contentLength >= totalLength);
+}
+
+}  // namespace
+
+struct HttpDownLoad::Job {
+    std::string url;
+    std::filesystem::path savePath;
+    std::int64_t totalLength;
+    std::stop_token stop;
+};
+
+HttpDownLoad::~HttpDownLoad() {
+    {
+        const std::lock_guard lock(_mutex);
+        _isEnding = true;
+    }
+    Close();
+    // Destroyed by its own callback, after which the thread has nothing left to do.
+    if (thread.get_id() == std::this_thread::get_id()) thread.detach();
+    if (thread.joinable()) thread.join();
+}
+
+void HttpDownLoad::DownLoad(std::string url, std::filesystem::path savePath,
+                            std::int64_t totalLength, Delegate<> onSuccess, Delegate<> onFailure) {
+    Framework::Log::AutoPatch().I("DownLoad url:{0} savePath:{1}", url, savePath.string());
+
+    const std::lock_guard lock(_mutex);
+    if (_isEnding) return;  // a failure callback that tries again
+    std::exchange(isStop, {}).request_stop();
+    progress = 0;
+    isDone = false;
+
+    // The new thread waits for the one before, since the caller may be that very thread.
+    Job job{std::move(url), std::move(savePath), totalLength, isStop.get_token()};
+    thread = std::jthread([this, job = std::move(job), onSuccess = std::move(onSuccess),
+                           onFailure = std::move(onFailure), before = std::move(thread)]() mutable {
+        if (before.joinable()) before.join();
+        bool succeeded = false;
+        try {
+            succeeded = Transfer(job);
+        } catch (...) {
+            Framework::Log::AutoPatch().W(MessageOf(std::current_exception()));
+        }
+        if (succeeded) Report(job, 1, true);
+        Log::Guard(succeeded ? onSuccess : onFailure);
+    });
+}
+
+void HttpDownLoad::Close() {
+    const std::lock_guard lock(_mutex);
+    isStop.request_stop();
+}
+
+std::int64_t HttpDownLoad::GetLength(const std::string& url) {
+    const HttpTransfer::Reply reply = HttpTransfer{.url = url, .headOnly = true}.Perform();
+    if (!reply.error.empty()) throw Error("{}: {}", url, reply.error);
+    if (reply.status >= kFirstErrorStatus) throw Error("{}: HTTP status {}", url, reply.status);
+    return reply.contentLength;
+}
+
+bool HttpDownLoad::Transfer(const Job& job) {
+    if (job.savePath.has_parent_path()) create_directories(job.savePath.parent_path());
+    const FileDescriptor file(job.savePath, O_WRONLY | O_CREAT | O_APPEND);
+    auto offset = static_cast<std::int64_t>(file_size(job.savePath));
+    if (offset >= job.totalLength) return true;
+
+    bool isFirstBlock = true;
+    HttpTransfer transfer{.url = job.url, .rangeStart = offset};
+    transfer.onBody = [&](const HttpTransfer::Reply& reply, ByteView block) {
+        if (job.stop.stop_requested() || !IsTheFile(reply, job.totalLength)) return false;
+        if (std::exchange(isFirstBlock, false) && reply.status == kWholeFile) {
+            if (ftruncate(file.Get(), 0) != 0) file.Fail("empty");
+            offset = 0;
+        }
+        file.Write(block);
+        offset += std::ssize(block);
+        Report(job, FractionUnderway(offset, job.totalLength), false);
+        return true;
+    };
+    transfer.Perform(job.stop);
+
+    if (offset < job.totalLength) return false;
+    file.Sync();
+    return true;
+}
+
+// A download that another has replaced no longer speaks for the object.
+void HttpDownLoad::Report(const Job& job, float fraction, bool done) {
+    const std::lock_guard lock(_mutex);
+    if (job.stop != isStop.get_token()) return;
+    progress = fraction;
+    isDone = done;
+}
