@@ -29,7 +29,8 @@ void UIRoundAnimation::Describe(Fields<UIRoundAnimation>& fields) {
 void UIRoundAnimation::ReloadData(int num, bool runInitAnimation) {
     const bool canCreate = BeginReload();
     for (const Ref<Transform>& child : GetTransform().ChildRefs()) {
-        if (child && child != m_SkeletonTransform) Framework::Utility::DestroyObject(child->Owner());
+        if (child && child != m_SkeletonTransform)
+            Framework::Utility::DestroyObject(child->Owner());
     }
     m_InitAnimations.clear();
     m_HighlightIndex = -1;

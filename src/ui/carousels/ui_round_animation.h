@@ -8,8 +8,8 @@
 class UIRoundAnimation : public UIItemCarousel {
 public:
     // Each over the way from the left end (0) to the right (1).
-    Engine::Curve BackCurve;                       // the height at the back, in 240 units
-    Engine::Curve TopCurve;                        // at the front, in 200 units from -100
+    Engine::Curve BackCurve;                           // the height at the back, in 240 units
+    Engine::Curve TopCurve;                            // at the front, in 200 units from -100
     Engine::Curve TopCurveX{{.time = 0, .value = 1}};  // a factor of the position at the front
 
     Engine::Curve ScaleCurve = Engine::Curve::Linear();  // reshapes the scales below 1

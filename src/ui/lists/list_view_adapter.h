@@ -63,7 +63,7 @@ public:
     template <class Range>
     void UpdateData(const Range& datas) {
         using T = std::remove_cvref_t<decltype(*std::begin(datas))>;
-        ReplaceData({std::begin(datas), std::end(datas)},
+        ReplaceData(std::vector<Boxed>(std::begin(datas), std::end(datas)),
                     [](const Boxed& old) { return old.IsNull() || old.As<T>(); });
     }
 
@@ -190,7 +190,9 @@ protected:
     void OnScrollRectUpdate(Engine::Vector2 position) override;
 
 private:
-    static ListItem ItemOf(const Boxed& data) { return std::make_shared<ListViewItemAdapter>(data); }
+    static ListItem ItemOf(const Boxed& data) {
+        return std::make_shared<ListViewItemAdapter>(data);
+    }
     static ListItem ItemOf(const ListItem& item) { return item; }
 
     Boxed DataAt(int index) const;

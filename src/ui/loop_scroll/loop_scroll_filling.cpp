@@ -62,7 +62,11 @@ void LoopScrollView::RefreshCells(bool isReset) {
     if (!Application::IsPlaying() || !content) return;
     const FillScope scope(_filling);
     if (isReset) cellTypeStart = 0;
-    if (!IsEndless()) cellTypeStart = std::clamp(cellTypeStart, 0, Count - Count % CellsPerLine());
+    if (!IsEndless()) {
+        // A list that has shrunk to before its first cell shows its last line, rather than nothing.
+        if (cellTypeStart >= Count) cellTypeStart = (TotalLines() - 1) * CellsPerLine();
+        cellTypeStart = std::max(0, cellTypeStart);
+    }
     cellTypeEnd = cellTypeStart;
 
     for (const Ref<Transform>& child : content->ChildRefs()) {
@@ -92,10 +96,14 @@ bool LoopScrollView::UpdateCells(const Rect& viewBounds, const Rect& contentBoun
         edge += size * direction;
         return changed = true;
     };
-    while (cells.end < view.end && moved(cells.end, NewCellAtEnd(), 1)) {}
-    while (cells.start > view.start && moved(cells.start, NewCellAtStart(), -1)) {}
-    while (moved(cells.end, DeleteLine(Side::End, cells.end - view.end), -1)) {}
-    while (moved(cells.start, DeleteLine(Side::Start, view.start - cells.start), 1)) {}
+    while (cells.end < view.end && moved(cells.end, NewCellAtEnd(), 1)) {
+    }
+    while (cells.start > view.start && moved(cells.start, NewCellAtStart(), -1)) {
+    }
+    while (moved(cells.end, DeleteLine(Side::End, cells.end - view.end), -1)) {
+    }
+    while (moved(cells.start, DeleteLine(Side::Start, view.start - cells.start), 1)) {
+    }
     return changed;
 }
 
@@ -124,7 +132,8 @@ float LoopScrollView::NewCellAtStart() {
 float LoopScrollView::NewCellAtEnd() {
     const int begun = CellCount() % CellsPerLine();
     float size = 0;
-    for (int cells = begun; cells < CellsPerLine() && (IsEndless() || cellTypeEnd < Count); ++cells) {
+    for (int cells = begun; cells < CellsPerLine() && (IsEndless() || cellTypeEnd < Count);
+         ++cells) {
         const Ref<Transform> cell = InstantiateNextCell(cellTypeEnd);
         if (!cell) break;
         ++cellTypeEnd;

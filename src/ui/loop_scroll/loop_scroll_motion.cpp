@@ -27,7 +27,8 @@ void LoopScrollView::SrollToCell(int index, float speed) {
     StartRoutine(ScrollToCellRoutine(index, speed));
 }
 
-EasedTween LoopScrollView::DOHorizontalNormalizedPos(float endValue, float duration, bool snapping) {
+EasedTween LoopScrollView::DOHorizontalNormalizedPos(float endValue, float duration,
+                                                     bool snapping) {
     return TweenNormalizedPos(0, endValue, duration, snapping);
 }
 
@@ -37,7 +38,8 @@ EasedTween LoopScrollView::DOVerticalNormalizedPos(float endValue, float duratio
 
 void LoopScrollView::InitCreatePlayFade(LoopScrollCell& cell, int idx) {
     Ref<CanvasGroup> group = cell.GetComponent<CanvasGroup>();
-    if (!group) group = cell.Owner().AddComponent<CanvasGroup>([](auto& added) { added.alpha = 0; });
+    if (!group)
+        group = cell.Owner().AddComponent<CanvasGroup>([](auto& added) { added.alpha = 0; });
     CreateTween(group, idx * kWaitPerItem);
 }
 
@@ -52,13 +54,15 @@ void LoopScrollView::PlayFade() {
 
 void LoopScrollView::PlayTween(int index) {
     for (int child = CellCount() - 1; child >= std::max(index, 0); --child) {
-        CreateTween(GetOrAddComponent<CanvasGroup>(content->GetChild(child).Owner()), child * kWaitPerChild);
+        CreateTween(GetOrAddComponent<CanvasGroup>(content->GetChild(child).Owner()),
+                    child * kWaitPerChild);
     }
 }
 
 void LoopScrollView::HideContentCell() {
     for (int child = 0; child < CellCount(); ++child) {
-        const Ref<CanvasGroup> group = GetOrAddComponent<CanvasGroup>(content->GetChild(child).Owner());
+        const Ref<CanvasGroup> group =
+            GetOrAddComponent<CanvasGroup>(content->GetChild(child).Owner());
         EasedTween::KillAllOf(*group);
         group->alpha = 0;
     }

@@ -150,12 +150,12 @@ void CircleScrollRect::BindClicks() {
     for (const Item& item : listItems) {
         if (!item) continue;
         const Transform& view = item->GetTransform();
-        const auto button = view.ChildCount() > 0 ? view.GetChild(0).GetComponent<Button>() : nullptr;
+        const auto button =
+            view.ChildCount() > 0 ? view.GetChild(0).GetComponent<Button>() : nullptr;
         if (!button) throw Error("{} needs a button on its first child", item);
 
-        const Delegate<> listener{this, [this, clicked = Ref(item->Owner())] {
-                                      AutoMoveAllItem(clicked);
-                                  }};
+        const Delegate<> listener{
+            this, [this, clicked = Ref(item->Owner())] { AutoMoveAllItem(clicked); }};
         button->onClick.Add(listener);
         _clicks.push_back({button, listener});
     }

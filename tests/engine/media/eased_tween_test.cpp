@@ -31,13 +31,12 @@ TEST_F(EasedTweenTest, ASequenceCarriesTimeOverAndSkipsKilledSteps) {
     const auto current = [this] { return value; };
     const EasedTween killed = EasedTween::Wait(100);
     const EasedTween inner = EasedTween::Sequence().Append(EasedTween::To(0, 4, 1, set));
-    const EasedTween outer =
-        EasedTween::Sequence()
-            .Append(EasedTween::Wait(1))
-            .Append(killed)
-            .Append(inner)
-            .Append(EasedTween::To(current, 8, 1, set).SetEase(Ease::Linear))
-            .OnComplete(complete);
+    const EasedTween outer = EasedTween::Sequence()
+                                 .Append(EasedTween::Wait(1))
+                                 .Append(killed)
+                                 .Append(inner)
+                                 .Append(EasedTween::To(current, 8, 1, set).SetEase(Ease::Linear))
+                                 .OnComplete(complete);
     EXPECT_THROW(inner.Append(outer), ArgumentError);
     killed.Kill();
 

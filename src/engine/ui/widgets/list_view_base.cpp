@@ -193,7 +193,10 @@ Ref<ScrollRect> ListViewBase::Scroller() const {
 }
 
 ListViewBase::Grid ListViewBase::MeasureGrid() const {
-    Grid grid{.axis = IsHorizontal() ? 0 : 1, .count = ItemCount(), .view = ViewportSize(), .item = DefaultItemSize()};
+    Grid grid{.axis = IsHorizontal() ? 0 : 1,
+              .count = ItemCount(),
+              .view = ViewportSize(),
+              .item = DefaultItemSize()};
     grid.pitch = glm::max(grid.item + spacing, kMinPitch);
 
     const int across = 1 - grid.axis;
@@ -275,7 +278,8 @@ Ref<ListViewItem> ListViewBase::TakeView() {
     }
     const Ref<ListViewItem> original = ItemTemplate();
     if (!original) return {};
-    Ref<ListViewItem> view = Instantiate(original->Owner(), Content())->GetComponent<ListViewItem>();
+    Ref<ListViewItem> view =
+        Instantiate(original->Owner(), Content())->GetComponent<ListViewItem>();
     view->_list = this;
     return view;
 }
