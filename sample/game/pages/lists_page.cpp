@@ -152,7 +152,7 @@ class ListsPage : public Component {
         AddImage(body, "disc", {18, 16, 24, 24});
         AddLabel(body, "", {56, 0, 200, kRow.height});
 
-        const Ref<Widget> widget = view.Owner().AddComponent<Widget>();
+        Ref<Widget> widget = view.Owner().AddComponent<Widget>();
         widget->spacing = {0, 8};
         widget->DefaultItem = row.Owner().AddComponent<Row>();
         return widget;

@@ -47,7 +47,8 @@ public:
     template <class Range>
     void AddDataRange(const Range& datas) {
         std::vector<ListItem> items;
-        for (const auto& data : datas) items.push_back(ItemOf(data));
+        std::transform(std::begin(datas), std::end(datas), std::back_inserter(items),
+                       [](const auto& data) { return ItemOf(data); });
         DataSource().AddRange(std::move(items));
     }
 
