@@ -22,7 +22,7 @@ void Declare(CLI::App& app, WebServer::Options& options) {
     app.add_option("--version", options.version, "The content's version; -1 for the latest");
     app.add_flag("--review", options.review, "Puts the channel in review mode");
     app.add_option("--pace", options.pace, "Spreads each bundle over this many seconds")
-        ->check(CLI::Range(0, 600));
+        ->check(CLI::Range(0.0, 600.0));
 }
 
 void Say(const std::string& line) {

@@ -1,4 +1,5 @@
 #include "end_to_end/sample_fixture.h"
+#include "engine/scene/scene.h"
 #include "net/net_entity.h"
 
 namespace Testing {
@@ -51,6 +52,29 @@ TEST_F(SampleTest, ThePlotFollowsTheChoice) {
     GoBack();
     OpenPage("Plot");
     WaitFor("You reach the top");
+}
+
+TEST_F(SampleTest, PagesAndRestartsLeaveNoObjectsBehind) {
+    constexpr int kRestarts = 20;
+    const auto countObjects = [] {
+        Step(1, 2);  // outlasts the sound of the last click
+        return Engine::Scene::Objects(Engine::Inactive::Include).size();
+    };
+
+    StartGame();
+    ASSERT_THAT(PageNames(), testing::IsSupersetOf({"Network", "Plot"}));
+    std::size_t afterTheFirst = 0;  // by then, what is made once has been made
+    for (int restart = 0; restart < kRestarts; ++restart) {
+        for (const std::string& page : PageNames()) {
+            OpenPage(page);
+            Step(kFrame, restart);  // so that it is left at a different moment each time
+            GoBack();
+        }
+        ClickOn("Restart");
+        WaitForGame();
+        if (restart == 0) afterTheFirst = countObjects();
+    }
+    EXPECT_EQ(countObjects(), afterTheFirst);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/host/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/rect_utility.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 
 namespace Testing {
@@ -43,6 +44,14 @@ void SampleTest::WaitForGame() {
     constexpr double kLongFrame = 0.1;  // hurries through the splash and the video
     StepUntil([&] { return !log.Take("sample game started").empty(); }, kLongFrame);
     Step();
+}
+
+std::vector<std::string> SampleTest::PageNames() {
+    std::vector<std::string> names;
+    for (const Ref<Button>& button : Scene::Find("Menu")->GetComponentsInChildren<Button>()) {
+        if (button->Owner().name != "Restart") names.push_back(button->Owner().name);
+    }
+    return names;
 }
 
 void SampleTest::OpenPage(const std::string& name) {

@@ -34,6 +34,9 @@ protected:
     // Runs until the game has been entered once more.
     void WaitForGame();
 
+    // Those on the menu, which must be showing.
+    static std::vector<std::string> PageNames();
+
     // From the menu, and back to it.
     void OpenPage(const std::string& name);
     void GoBack();

@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(StartUpTest, AFirstStartShowsEachScreenInTurn) {
-    serverOptions.pace = 1.5;
+    serverOptions.pace = 3;
     Serve();
     Resources::LoadScene("Entry");
 
@@ -198,7 +198,7 @@ TEST_F(StartUpTest, ThePlatformServerIsDownThenTalksNonsenseThenWorks) {
 }
 
 TEST_F(StartUpTest, ARestartAtAnyStageEntersTheGameOnce) {
-    serverOptions.pace = 1;
+    serverOptions.pace = 3;
     Serve();
     Resources::LoadScene("Entry");
 

@@ -69,10 +69,20 @@ Task<> GameEntry::ShowLoading() {
 
     const Ref<SceneObject> screen = co_await LoadPrefab(path, loadingComponentSlot);
     const auto loading = screen ? screen->GetComponent<Framework::Loading>() : nullptr;
-    if (!loading) throw Error("{} gives no loading screen", path);
-    LoadingComponent = loading;
-    // A chain before this one may have left it up.
-    if (innerLoadingComponent) innerLoadingComponent->Owner().SetActive(false);
+    if (loading) {
+        LoadingComponent = loading;
+        // A chain before this one may have left it up.
+        if (innerLoadingComponent) innerLoadingComponent->Owner().SetActive(false);
+        co_return;
+    }
+
+    // The screen is loaded before the update that could mend it, so ending the chain here would
+    // strand the install for good.
+    const Error failure("{} gives no loading screen", path);
+    if (!innerLoadingComponent) throw Error(failure);
+    Framework::Log::Startup().Exception(failure);
+    DestroyImmediate(screen);
+    LoadingComponent = innerLoadingComponent;
 }
 
 Task<> GameEntry::LoadSymbolText() {

@@ -46,7 +46,7 @@ public:
 
     template <class T>
         requires(!std::same_as<std::remove_cvref_t<T>, Value>)
-    Value(T&& value) {
+    Value(T&& value) {  // NOLINT(bugprone-forwarding-reference-overload): see the constraint
         using Plain = std::remove_cvref_t<T>;
         if constexpr (std::convertible_to<T, std::string_view>) {
             Share(std::make_shared<std::string>(std::string_view(value)));
