@@ -8,7 +8,7 @@ TEST_F(SampleTest, TheListsPageOpensItsTreeAndTurnsItsPages) {
     OpenPage("Lists");
     WaitFor("Rank 7");
     WaitFor("Warden");
-    EXPECT_FALSE(Shows("Rank 8"));
+    EXPECT_FALSE(Shows("Rank 9"));
     EXPECT_FALSE(Shows("Helm"));
 
     ClickOn("Rank 2");

@@ -78,17 +78,18 @@ TEST_F(ListViewTest, PlaysTheLoadEffectOnceForTheItemsFirstInSight) {
     Fill(10);
     list->ScrollTo(7);
     list->ScrollToTop();
-    ASSERT_EQ(shown.size(), 12u);
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(*shown[i].data.As<int>(), i % 8);
+    ASSERT_EQ(shown.size(), 13u);
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(*shown[i].data.As<int>(), i % 9);
         EXPECT_EQ(shown[i].playAnimation, i < 4);
-        EXPECT_FLOAT_EQ(shown[i].delay, 0.03f * (i % 8 + 1));
+        EXPECT_FLOAT_EQ(shown[i].delay, 0.03f * (i % 9 + 1));
     }
 
     Row::heard.clear();
     list->Clear();
-    EXPECT_THAT(Row::heard, ElementsAre("recycle", "recycle", "recycle", "recycle", "cache",
-                                        "cache", "cache", "cache"));
+    EXPECT_EQ(std::ranges::count(Row::heard, "recycle"), 5);
+    EXPECT_EQ(std::ranges::count(Row::heard, "cache"), 5);
+    EXPECT_THAT(list->scrollRect->content->Owner().GetComponentsInChildren<Row>(), IsEmpty());
     list->AddData(5);
     EXPECT_TRUE(shown.back().playAnimation);
 

@@ -39,6 +39,8 @@ struct ListViewBase::Grid {
 
     float Length() const { return count == 0 ? 0 : LineStart(count - 1) + item[axis]; }
 
+    int LinesInView() const { return static_cast<int>(std::ceil(view[axis] / pitch[axis])); }
+
     // The first item of a line, kept within the list.
     int FirstOf(double line) const {
         return line > 0 ? static_cast<int>(std::min<double>(line * perLine, count)) : 0;
@@ -94,7 +96,7 @@ Vector2 ListViewBase::ViewportSize() const {
 
 int ListViewBase::MaxVisibleItems() const {
     const Grid grid = MeasureGrid();
-    return static_cast<int>(std::ceil(grid.view[grid.axis] / grid.pitch[grid.axis])) * grid.perLine;
+    return grid.LinesInView() * grid.perLine;
 }
 
 void ListViewBase::ScrollTo(int index) {
@@ -232,10 +234,10 @@ void ListViewBase::Refresh() {
     FitContent(grid);
     ItemTemplate()->Owner().SetActive(false);
 
-    const double position = ScrollPosition();
-    const double pitch = grid.pitch[grid.axis];
-    const int first = grid.FirstOf(std::floor(position / pitch));
-    const int end = grid.FirstOf(std::ceil((position + grid.view[grid.axis]) / pitch));
+    // Always a line more than covers the view, so that a view is free whenever one is needed.
+    const double line = std::floor(std::max(0.0, ScrollPosition() / double{grid.pitch[grid.axis]}));
+    const int first = grid.FirstOf(line);
+    const int end = grid.FirstOf(line + grid.LinesInView() + 1);
     const int staleFrom = std::exchange(_staleFrom, INT_MAX);
     CacheViewsOutside(first, end);
 
@@ -243,13 +245,18 @@ void ListViewBase::Refresh() {
         Ref<ListViewItem>& view = _displayed[index];
         const bool stale = !view || index >= staleFrom;
         if (!view) view = TakeView();
-        if (!view) return;
+        if (!view) break;
 
         view->_index = index;
         grid.Place(view->GetRectTransform(), index);
         if (!stale) continue;
         view->Owner().SetActive(true);
         if (view && index < ItemCount()) Log::Guard([&] { ShowItem(*view, index); });
+    }
+
+    // Only now, since switching an object off and on makes its canvas collect its graphics anew.
+    for (const Ref<ListViewItem>& view : _cache) {
+        if (view) view->Owner().SetActive(false);
     }
 }
 
@@ -264,9 +271,7 @@ void ListViewBase::CacheViewsOutside(int first, int end) {
         if (!view) continue;
         _cache.push_back(view);
         Log::Guard([parked = view] { parked->MovedToCache(); });
-        if (!view) continue;
-        view->_index = -1;
-        view->Owner().SetActive(false);
+        if (view) view->_index = -1;
     }
 }
 

@@ -45,7 +45,7 @@ public:
     // Shows what has come into sight or changed. From its start on, the widget does so by itself.
     void UpdateView();
 
-    // In rising order.
+    // Those in sight and up to a line more, in rising order.
     std::vector<int> DisplayedIndices() const;
 
     // Whether its scroll view moves sideways only.
