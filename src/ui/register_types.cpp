@@ -3,6 +3,7 @@
 #include "ui/data/color_default.h"
 #include "ui/data/comp_ref_scriptable.h"
 #include "ui/data/xml_info.h"
+#include "ui/register_scrolling_types.h"
 
 namespace Quenmar {
 
@@ -12,6 +13,7 @@ void RegisterUiTypes() {
     RegisterComponent<ColorDefault>();
     RegisterComponent<CompRefScriptable>();
     RegisterComponent<XmlInfo>();
+    RegisterScrollingTypes();
 }
 
 }  // namespace Quenmar
