@@ -3,10 +3,10 @@
 #include "ui/data/color_default.h"
 #include "ui/data/comp_ref_scriptable.h"
 #include "ui/data/xml_info.h"
-#include "ui/register_scrolling_types.h"
 #include "ui/effects/register_types.h"
 #include "ui/input/register_types.h"
 #include "ui/reddot/register_types.h"
+#include "ui/register_scrolling_types.h"
 #include "ui/sorting/register_types.h"
 #include "ui/text/register_types.h"
 
