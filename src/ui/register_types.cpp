@@ -6,6 +6,7 @@
 #include "ui/effects/register_types.h"
 #include "ui/input/register_types.h"
 #include "ui/reddot/register_types.h"
+#include "ui/register_scrolling_types.h"
 #include "ui/sorting/register_types.h"
 #include "ui/text/register_types.h"
 
@@ -22,6 +23,7 @@ void RegisterUiTypes() {
     RegisterComponent<ColorDefault>();
     RegisterComponent<CompRefScriptable>();
     RegisterComponent<XmlInfo>();
+    RegisterScrollingTypes();
 }
 
 }  // namespace Quenmar
