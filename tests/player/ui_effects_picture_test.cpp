@@ -82,13 +82,21 @@ TEST_F(UiEffectsPictureTest, ARendererInAListItemIsClippedToTheViewport) {
     canvas->renderMode = RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = Spawn<Camera>();
     Step();
-    BuildUi(R"({"name": "View", "rect": {"sizeDelta": [60, 40], "anchoredPosition": [20, 30]},
-      "components": [{"type": "ListItemMaskHelper", "Mask": ".", "Renderers": ["."]},
-        {"type": "MeshRenderer",
-         "material": {"shader": "Particles/Clipped", "properties": {"_Color": "#FF0000"}},
-         "mesh": {"indices": [0, 1, 2], "vertices": [
-            {"position": [-200, -100, 0]}, {"position": [0, 200, 0]}, {"position": [200, -100, 0]}]}}]})");
-    EXPECT_EQ(TakePicture().BoundsOf(kRed), Rect(Rect{180, 220, 120, 80}));
+    canvas->sortingOrder = -1;
+    BuildUi(R"({"name": "Back", "rect": {"sizeDelta": [400, 400]},
+                "components": [{"type": "Image", "color": "#0000FF"}]})");
+    for (const auto& [shader, overBlue] :
+         {std::pair{"Particles/Clipped", kRed}, {"Particles/ClippedAdditive", {1, 0, 1}}}) {
+        const auto view = BuildUi(R"({"name": "View",
+          "rect": {"sizeDelta": [60, 40], "anchoredPosition": [20, 30]},
+          "components": [{"type": "ListItemMaskHelper", "Mask": ".", "Renderers": ["."]},
+            {"type": "MeshRenderer", "mesh": {"indices": [0, 1, 2], "vertices": [
+                {"position": [-200, -100, 0]}, {"position": [0, 200, 0]}, {"position": [200, -100, 0]}]},
+             "material": {"properties": {"_Color": "#FF0000"}, "shader": ")" +
+                                  std::string(shader) + R"("}}]})");
+        EXPECT_EQ(TakePicture().BoundsOf(overBlue), Rect(Rect{180, 220, 120, 80})) << shader;
+        DestroyImmediate(view);
+    }
 }
 
 TEST_F(UiEffectsPictureTest, TheGuideMaskShowsItsTargetThroughAHole) {

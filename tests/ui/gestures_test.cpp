@@ -159,6 +159,21 @@ TEST_F(Gestures, LinesLinkEachTargetOnce) {
     EXPECT_EQ(Heard(), "0^");
 }
 
+TEST_F(Gestures, ADraggedLineKeepsUpWithThePointerAtAnyScale) {
+    const auto board = AddRect("Board", {0, 0, 200, 200});
+    board->GetTransform().SetLocalScale({2, 1.5f, 1});
+    auto& lock = *board->AddComponent<DrawStraightLine>();
+    lock.ParentRect = board->GetRectTransform();
+    const auto target = AddRect("A", {100, 100, 0, 0}, board);
+    lock.SetTargetList({target->GetRectTransform()});
+
+    const Vector2 end = Testing::PointOn(*target) + Vector2(200, 300);
+    finger.Press(Testing::PointOn(*target));
+    finger.MoveTo(end);
+    const RectTransform& line = lock.ParentRect->GetChild(1).GetRectTransform();
+    EXPECT_THAT(line.TransformPoint({line.GetRect().width, 0, 0}), IsNear(Vector3(end, 0)));
+}
+
 TEST_F(Gestures, TapEffectsAreReused) {
     Spawn<utils::ScreenTapEffect>();
     const auto layer = BuildUi(R"({"name": "Taps", "rect": {}, "components": [

@@ -93,6 +93,23 @@ TEST_F(Reddot, AListenerMayMarkWhileTagsAreClearedOrDropTheTree) {
     EXPECT_THAT(heard, ElementsAre("root=7", "root=9"));
 }
 
+TEST_F(Reddot, EveryListenerHearsTheNewestCountLast) {
+    const auto readAtOnce = [&](bool shown, int) {
+        if (shown) tree->ClearTag("other", "mail");
+    };
+    tree->SubscribleTag("other", "mail", readAtOnce);
+    tree->SubscribleTag("other", "mail", Recorder("#other"));
+    tree->Mark("other", true, "mail");
+    EXPECT_EQ(heard.back(), "#other=0");
+
+    tree->Subscrible("root", [&](bool shown, int) {
+        if (shown) tree->ClearAllTag("other");
+    });
+    tree->Subscrible("root", Recorder("root"));
+    tree->Mark("other", true, "gift");
+    EXPECT_EQ(heard.back(), "root=0");
+}
+
 TEST_F(Reddot, WrongPlacesChangeNothing) {
     tree->Mark("a", true);
     log.ExpectError("不允许标记非叶子节点 节点key为a");

@@ -144,6 +144,11 @@ TEST_F(TextEffects, TheRichTypewriterNeverShowsAnOpenPair) {
          {"甲", "甲" + red + "乙</color>", "甲" + red + "乙d</color>",
           "甲" + red + "乙d</color>e"}},
         {"<b>x\ny</b>", {"<b>x</b>", "<b>x\n</b>", "<b>x\ny</b>"}},
+        {red + "a<b><i>b</i></b><i>c</i>d</color>e",
+         {red + "a</color>", red + "a<b><i>b</i></b></color>",
+          red + "a<b><i>b</i></b><i>c</i></color>", red + "a<b><i>b</i></b><i>c</i>d</color>",
+          red + "a<b><i>b</i></b><i>c</i>d</color>e"}},
+        {"<u><b><i>xy</i></b></u>", {"<u><b><i>x</i></b></u>", "<u><b><i>xy</i></b></u>"}},
         {"a<i></i>b" + red, {"a", "a<i></i>b", "a<i></i>b" + red}},
         {"", {""}},
     };

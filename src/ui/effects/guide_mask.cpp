@@ -4,7 +4,7 @@
 
 #include "engine/base/scheduler.h"
 #include "engine/ui/graphics/image.h"
-#include "ui/effects/shaders.h"
+#include "ui/shading/shaders.h"
 
 using namespace Engine;
 

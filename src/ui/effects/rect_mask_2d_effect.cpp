@@ -1,6 +1,6 @@
 #include "ui/effects/rect_mask_2d_effect.h"
 
-#include "ui/effects/shaders.h"
+#include "ui/shading/shaders.h"
 
 namespace Framework::utils {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/effects/clipped_mesh_effect.h"
-#include "ui/effects/render_list.h"
+#include "ui/shading/clipped_mesh_effect.h"
+#include "ui/shading/render_list.h"
 
 namespace Framework::utils {
 

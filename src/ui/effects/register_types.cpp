@@ -6,7 +6,7 @@
 #include "ui/effects/material_drivers.h"
 #include "ui/effects/qie_bian_material.h"
 #include "ui/effects/rect_mask_2d_effect.h"
-#include "ui/effects/shaders.h"
+#include "ui/shading/shaders.h"
 
 namespace Quenmar {
 

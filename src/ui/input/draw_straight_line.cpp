@@ -60,7 +60,7 @@ void DrawStraightLine::OnFrame() {
         RemoveAllLine();
     } else if (line && IsStart) {
         CreateLine();
-        AimLine(GetAngle(), glm::distance(startPoint, _pointer));
+        FollowPointer();
     }
 }
 
@@ -82,10 +82,7 @@ void DrawStraightLine::CreateLine() {
     startPoint = _pointer;
 
     const Vector2 target = _TargetList[key]->LocalPosition();
-    if (line) {
-        const Vector2 span = target - Vector2(line->GetTransform().LocalPosition());
-        AimLine(AngleOf(span), glm::length(span));
-    }
+    if (line) AimLine(target - Vector2(line->GetTransform().LocalPosition()));
 
     line = SceneObject::CreateRect("Line", ParentRect)->AddComponent<Image>();
     line->SetSprite(lineImageSprite);
@@ -99,8 +96,15 @@ void DrawStraightLine::CreateLine() {
     OnTargetLink(key);
 }
 
-void DrawStraightLine::AimLine(float angle, float length) const {
-    if (!line) return;
-    line->GetTransform().SetLocalEulerAngles({0, 0, -angle});
-    line->GetRectTransform().SetSizeDelta({std::max(1.0f, length), lineWidth});
+// Measured where the line lies, since a unit of a scaled canvas is not a pixel.
+void DrawStraightLine::FollowPointer() const {
+    if (!line || !ParentRect) return;  // a listener may have taken either away
+    const auto from = RectUtility::ScreenPointToLocalPoint(*ParentRect, startPoint, uiCamera);
+    const auto to = RectUtility::ScreenPointToLocalPoint(*ParentRect, _pointer, uiCamera);
+    if (from && to) AimLine(*to - *from);
+}
+
+void DrawStraightLine::AimLine(Vector2 span) const {
+    line->GetTransform().SetLocalEulerAngles({0, 0, -AngleOf(span)});
+    line->GetRectTransform().SetSizeDelta({std::max(1.0f, glm::length(span)), lineWidth});
 }

@@ -27,7 +27,7 @@ public:
     const Targets& TargetList() const { return _TargetList; }
     void SetTargetList(Targets targets);
 
-    // Of the line being dragged, in degrees clockwise from the right.
+    // Of the line being dragged, in degrees clockwise from the screen's right.
     float GetAngle() const;
 
     void RemoveAllLine();
@@ -39,7 +39,8 @@ private:
     // The index of the first target under the pointer, or -1.
     int IsCover() const;
     void CreateLine();
-    void AimLine(float angle, float length) const;
+    void FollowPointer() const;
+    void AimLine(Engine::Vector2 span) const;
 
     Targets _TargetList;
     std::vector<bool> HadCreate;  // for each target

@@ -24,9 +24,9 @@ void SubNodeAutoResizeParent::OnParentChanged() {
 }
 
 void SubNodeAutoResizeParent::OnFrame() {
-    const Vector2 size = GetRectTransform().GetRect().Size();
-    if (!Parent || size == m_LastSize) return;
-    m_LastSize = size;
+    if (!Parent || !m_Self) return;
+    const Vector2 size = m_Self->GetRect().Size();
+    if (std::exchange(m_LastSize, size) == size) return;
     Framework::Log::System().W("Size大小变化 {0}:({1}, {2})", Owner().name, size.x, size.y);
 
     if (adjustDirection != AdjustDirection::Vertical)

@@ -24,11 +24,13 @@ public:
     static void Describe(Engine::Fields<SubNodeAutoResizeParent>& fields);
 
 private:
+    void OnCreated() override { m_Self = GetRectTransform(); }
     void OnEnabled() override { m_LastSize = {}; }
     void OnParentChanged() override;
     void OnFrame() override;
 
     void Resize(int axis, float size) const;
 
+    Engine::Ref<Engine::RectTransform> m_Self;  // without one: an error at creation, then nothing
     Engine::Vector2 m_LastSize;
 };

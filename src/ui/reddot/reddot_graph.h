@@ -11,7 +11,8 @@
 //     tree->Mark("mail", 3, "unread", true);
 //
 // A mark calls every listener up to the roots before it returns: first those of its tag, from the
-// leaf upwards, then those of the totals. A listener may mark again. Counts live only in memory.
+// leaf upwards, then those of the totals. A listener may mark again; each may then hear a count
+// twice, but always hears the newest last. Counts live only in memory.
 
 #include <map>
 #include <string>

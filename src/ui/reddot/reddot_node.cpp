@@ -14,11 +14,21 @@ int ClampedSum(int count, int delta) {
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
+// When a listener changes the count, those after it hear the new one first and the old one second,
+// so the new one is then told again.
+void Announce(const Event<bool, int>& listeners, const int& count) {
+    int told = 0;
+    do {
+        told = count;
+        listeners(told > 0, told);
+    } while (told != count);
+}
+
 }  // namespace
 
 void ReddotNode::Tag::SetCount(int value) {
     if (std::exchange(count, value) == value) return;
-    activeListeners(value > 0, value);
+    Announce(activeListeners, count);
     for (ReddotNode* above : node.parents) {
         Tag& same = above->GetTag(name);
         same.SetCount(above->CalcTagCount(name));
@@ -103,7 +113,7 @@ ReddotNode::Tag& ReddotNode::GetTag(std::string_view tagName) {
 
 void ReddotNode::SetTotalCount(int value) {
     if (std::exchange(totalCount, value) == value) return;
-    activeListeners(value > 0, value);
+    Announce(activeListeners, totalCount);
     for (ReddotNode* above : parents) above->SetTotalCount(above->CalcTotalCount());
 }
 

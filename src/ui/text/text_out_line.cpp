@@ -4,7 +4,7 @@
 
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas/canvas_scaler.h"
-#include "ui/effects/shaders.h"
+#include "ui/shading/shaders.h"
 #include "ui/sorting/canvas_above.h"
 
 using namespace Engine;

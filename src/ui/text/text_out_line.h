@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/effects/clipped_mesh_effect.h"
-#include "ui/effects/render_list.h"
+#include "ui/shading/clipped_mesh_effect.h"
+#include "ui/shading/render_list.h"
 
 // Outlines a text in one pass: each glyph's quad grows by the outline's width, and the shader fills
 // the margin. When enabled it takes the nearest mask above as its clip source. The root canvas must

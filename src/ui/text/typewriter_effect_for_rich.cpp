@@ -92,7 +92,7 @@ void TypewriterEffectForRich::Restart() {
     mNextChar = 0;
     mCurrentOffset = 0;
     realPosList.clear();
-    mFullText = mLabel && mLabel->SupportRichText() ? ReplaceCharInTag(EncodeUtf8(val)) : val;
+    mFullText = mLabel && mLabel->SupportRichText() ? ReplaceCharInTag(val) : val;
 }
 
 void TypewriterEffectForRich::RevealNext() {
@@ -117,21 +117,40 @@ std::string TypewriterEffectForRich::ShownSoFar() const {
     return entry.bCont ? shown + entry.endStr : shown;
 }
 
-std::u32string TypewriterEffectForRich::ReplaceCharInTag(std::string_view text) {
+std::u32string TypewriterEffectForRich::ReplaceCharInTag(std::u32string_view text) {
+    for (int i = 0; i < std::ssize(text); ++i) realPosList.push_back({i});
+    std::string stripped = EncodeUtf8(text);
+    for (std::size_t before = 0; before != stripped.size();) {
+        before = stripped.size();
+        stripped = StripInnermostPairs(stripped);
+    }
+    return DecodeUtf8(stripped);
+}
+
+// `realPosList` describes `text` before the call, and the result after it.
+std::string TypewriterEffectForRich::StripInnermostPairs(std::string_view text) {
     static const RE2& tagPattern = *new RE2("<[^>]*>[^<]*</[^>]*>");
     static const RE2& contPattern = *new RE2("(?s)>.*<");
 
-    std::u32string stripped;
-    int realIdx = 0;
-    const auto skip = [&](std::string_view tag) { realIdx += DecodeUtf8(tag).size(); };
+    std::string stripped;
+    std::vector<cont> entries = std::exchange(realPosList, {});
+    std::size_t next = 0;
+    const auto skip = [&](std::string_view tag) { next += DecodeUtf8(tag).size(); };
     const auto copy = [&](std::string_view piece, std::string_view closingTag = {}) {
-        for (const char32_t character : DecodeUtf8(piece)) {
-            stripped += character;
-            realPosList.push_back({realIdx++, !closingTag.empty(), std::string(closingTag)});
+        stripped += piece;
+        for (std::size_t left = DecodeUtf8(piece).size(); left > 0; --left) {
+            cont& entry = realPosList.emplace_back(std::move(entries[next++]));
+            entry.endStr += closingTag;
+            entry.bCont = !entry.endStr.empty();
         }
     };
 
     for (std::string_view pair; !(pair = FirstMatch(tagPattern, text)).empty();) {
+        if (pair.starts_with("</")) {  // the end of an outer pair, whose turn comes later
+            copy({text.begin(), pair.begin() + 1});
+            text = {pair.begin() + 1, text.end()};
+            continue;
+        }
         const std::string_view bracketed = FirstMatch(contPattern, pair);
         const std::string_view content = bracketed.substr(1, bracketed.size() - 2);
         const std::string_view closingTag(content.end(), pair.end());

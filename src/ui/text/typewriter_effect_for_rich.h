@@ -8,7 +8,7 @@
 #include "engine/ui/text/text.h"
 
 // Reveals texts in the label on its object, character by character and on real time. A pair of tags
-// takes no time and is never shown half open.
+// takes no time and is never shown half open. Pairs may nest.
 class TypewriterEffectForRich : public Engine::Component {
 public:
     int charsPerSecond = 20;
@@ -42,7 +42,7 @@ private:
     // Where a character of `mFullText` stands in `val`.
     struct cont {
         int realIdx = 0;
-        bool bCont = false;  // inside a pair, which `endStr` closes
+        bool bCont = false;  // inside one pair or more, which `endStr` closes
         std::string endStr;
     };
 
@@ -53,7 +53,8 @@ private:
     void RevealNext();
     void Show(const std::string& text) const;
     std::string ShownSoFar() const;
-    std::u32string ReplaceCharInTag(std::string_view text);
+    std::u32string ReplaceCharInTag(std::u32string_view text);
+    std::string StripInnermostPairs(std::string_view text);
     int Length() const { return static_cast<int>(mFullText.size()); }
 
     Engine::Ref<Engine::Text> mLabel;

@@ -1,6 +1,6 @@
-#include "ui/effects/shaders.h"
+#include "ui/shading/shaders.h"
 
-#include "ui/effects/clipped_mesh_effect.h"
+#include "ui/shading/clipped_mesh_effect.h"
 
 namespace Quenmar::EffectShaders {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Effects.
+// Shading: what the text outline and the clipping effects share.
 //
 // What differs from one graphic to the next (a clip rectangle, a tint, an outline's colour) travels
 // in spare vertex channels, so that a whole list of them shares one material and one draw call.

@@ -1,4 +1,4 @@
-#include "ui/effects/clipped_mesh_effect.h"
+#include "ui/shading/clipped_mesh_effect.h"
 
 namespace Quenmar {
 
