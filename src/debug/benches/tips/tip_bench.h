@@ -23,7 +23,7 @@ public:
     // Throws instead.
     template <class T>
     Engine::Ref<T> Get(std::string_view key) const {
-        if (const Engine::Ref<T> part = Find<T>(key)) return part;
+        if (Engine::Ref<T> part = Find<T>(key)) return part;
         throw Engine::Error("The tip's template lacks the part \"{}\"", key);
     }
 
