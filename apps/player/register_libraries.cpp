@@ -15,7 +15,6 @@ void RegisterLibraries() {
     Quenmar::RegisterFlowchartTypes();
     Quenmar::RegisterTweenTypes();
     Quenmar::RegisterUiTypes();
-    Quenmar::RegisterFlowchartTypes();
     Quenmar::RegisterStartupTypes();
     Quenmar::RegisterDebugTypes();
 }
