@@ -11,6 +11,7 @@ namespace Host {
 // A line for each library, after those it depends on; CMakeLists.txt links the same ones.
 void RegisterLibraries() {
     Engine::RegisterTypes();
+    Quenmar::RegisterFlowchartTypes();
     Quenmar::RegisterTweenTypes();
     Quenmar::RegisterUiTypes();
     Quenmar::RegisterFlowchartTypes();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/scheduler.h"
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene.h"
 #include "flowchart/nodes/control.h"
 
@@ -13,18 +14,10 @@ namespace {
 
 constexpr int kIdleWaitMilliseconds = 30;
 
-// Gives a flag a value until the end of the scope.
-class FlagScope {
-public:
-    FlagScope(bool& flag, bool value) : _flag(flag), _before(std::exchange(flag, value)) {}
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    ~FlagScope() { _flag = _before; }
-
-private:
-    bool& _flag;
-    bool _before;
-};
+// Gives a flag a value until the result goes out of scope.
+[[nodiscard]] auto SetForScope(bool& flag, bool value) {
+    return Engine::ScopeExit([&flag, before = std::exchange(flag, value)] { flag = before; });
+}
 
 }  // namespace
 
@@ -68,7 +61,7 @@ void GraphProcessor::Run() {
 
     // A run begun by the FinishHandler reports its own end, even if that comes at once.
     const auto control = _control;
-    const FlagScope newRun(control->stopping, false);
+    const auto newRun = SetForScope(control->stopping, false);
     Loop(control).Forget();
 }
 
@@ -95,7 +88,7 @@ void GraphProcessor::Stop() {
     const auto graph = _graph;
     const auto control = _control;
     const bool isNested = control->stopping;
-    const FlagScope stopping(control->stopping, true);
+    const auto stopping = SetForScope(control->stopping, true);
     EndRun();
     graph->Stop();
     if (control->processor && !isNested) FinishHandler(graph->name);

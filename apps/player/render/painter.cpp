@@ -54,7 +54,7 @@ void Painter::Paint(DrawList& list, Device& device) {
 void Painter::Append(const DrawItem& item, const Matrix4& matrix) {
     const Mesh& mesh = *item.mesh;
     const auto first = static_cast<std::uint32_t>(_batch.vertices.size());
-    const Vector3 scale{length(matrix[0]), length(matrix[1]), length(matrix[2])};
+    const Vector3 scale = ChannelScale(matrix);
     const bool isTinted = item.tint != Color::White();
     for (Vertex vertex : mesh.vertices) {
         vertex.position = matrix * Vector4(vertex.position, 1);

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas/canvas_update.h"
 #include "engine/ui/canvas/rect_mask.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/controls/slider.h"
@@ -58,6 +59,7 @@ void RegisterUiTypes() {
     RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     RegisterComponent<LayoutElement>("LayoutElement");
     RegisterComponent<Button>("Button");
+    RegisterComponent<Dropdown>("Dropdown");
     RegisterComponent<Scrollbar>("Scrollbar");
     RegisterComponent<ScrollRect>("ScrollRect");
     RegisterComponent<Slider>("Slider");

@@ -50,6 +50,16 @@ struct DrawItem {
     Vector3 sortPoint;  // in the world: the distance is measured to it, so a canvas gives just one
 };
 
+// What a mesh's matrix multiplies normals and tangents by. An axis that it flattens counts as 1,
+// since flat UI is often given a z scale of 0, and what those channels carry must survive it.
+inline Vector3 ChannelScale(const Matrix4& meshToSpace) {
+    const auto along = [&](int axis) {
+        const float scale = glm::length(meshToSpace[axis]);
+        return scale > 0 ? scale : 1;
+    };
+    return {along(0), along(1), along(2)};
+}
+
 struct DrawPass {
     Matrix4 worldToClip;
     std::optional<Color> background;  // what the screen is first cleared to

@@ -51,6 +51,11 @@ Vector2 WorldToScreenPoint(Vector3 world, const Ref<Camera>& camera) {
 }
 
 Rect BoundsIn(const Transform& space, const RectTransform& rect) {
+    const Bounds bounds = CornersIn(space, rect);
+    return Rect::FromMinMax(bounds.min, bounds.max);
+}
+
+Bounds CornersIn(const Transform& space, const RectTransform& rect) {
     const Matrix4 toSpace = MatrixBetween(rect, space);
     const Rect& area = rect.GetRect();
     Vector2 min(INFINITY);
@@ -60,7 +65,7 @@ Rect BoundsIn(const Transform& space, const RectTransform& rect) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
-    return Rect::FromMinMax(min, max);
+    return {min, max};
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/base/clock.h"
-#include "engine/ui/canvas/rect_utility.h"
 
 namespace Engine {
 namespace {
@@ -113,12 +112,12 @@ void ScrollRect::OnScroll(PointerEventData& event) {
     UpdateBounds();
 }
 
-Rect ScrollRect::ContentBounds() const {
-    if (!content) return ViewBounds();
-    const Rect own = RectUtility::BoundsIn(ViewRect(), *content);
-    const Vector2 lacking = glm::max(ViewBounds().Size() - own.Size(), 0.0f);
-    return Rect::FromMinMax(own.Min() - lacking * content->Pivot(),
-                            own.Max() + lacking * (1.0f - content->Pivot()));
+Bounds ScrollRect::ContentBounds() const {
+    const Rect view = ViewBounds();
+    if (!content) return {view.Min(), view.Max()};
+    const Bounds own = RectUtility::CornersIn(ViewRect(), *content);
+    const Vector2 lacking = glm::max(view.Size() - (own.max - own.min), 0.0f);
+    return {own.min - lacking * content->Pivot(), own.max + lacking * (1.0f - content->Pivot())};
 }
 
 void ScrollRect::UpdateBounds() {
@@ -177,9 +176,9 @@ std::optional<Vector2> ScrollRect::PointInView(const PointerEventData& event) co
 ScrollRange ScrollRect::RangeOf(int axis) const {
     const Rect view = ViewBounds();
     const float position = content->AnchoredPosition()[axis];
-    const Rect whole = WholeContentBounds();
-    const float max = position + WithoutRounding((view.Min() - whole.Min())[axis]);
-    const float min = position + WithoutRounding((view.Max() - whole.Max())[axis]);
+    const Bounds whole = WholeContentBounds();
+    const float max = position + WithoutRounding((view.Min() - whole.min)[axis]);
+    const float min = position + WithoutRounding((view.Max() - whole.max)[axis]);
     return {WithoutRounding(max - min) > 0 ? min : max, max, view.Size()[axis]};
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/ui/canvas/rect_utility.h"
 #include "engine/ui/controls/scroll_axis.h"
 #include "engine/ui/controls/scrollbar.h"
 
@@ -67,7 +68,7 @@ public:
 protected:
     // Both in the viewport's space. Content smaller than the view counts as grown about its pivot.
     Rect ViewBounds() const { return ViewRect().GetRect(); }
-    Rect ContentBounds() const;
+    Bounds ContentBounds() const;
 
     // The content has moved, or a frame has passed: the moment to add and remove rows. It is given
     // the content's own bounds, not grown, and returns whether it changed anything.
@@ -75,7 +76,7 @@ protected:
 
     // What the ends, the normalized position and the scrollbars refer to: for a recycling list, the
     // bounds that the content would have with all its rows.
-    virtual Rect WholeContentBounds() const { return ContentBounds(); }
+    virtual Bounds WholeContentBounds() const { return ContentBounds(); }
 
     // Lays out what is dirty and calls UpdateContent.
     void UpdateBounds();
@@ -95,7 +96,7 @@ private:
 
     struct Placement {
         Rect view;
-        Rect content;
+        Bounds content;
 
         bool operator==(const Placement&) const = default;
     };

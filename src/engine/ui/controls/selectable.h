@@ -61,6 +61,9 @@ protected:
     // Shows a state that it has just entered.
     virtual void DoStateTransition(SelectionState state, bool instant);
 
+    // From `colors`, without the multiplier.
+    Color ColorOf(SelectionState state) const;
+
     // Whether it takes this pointer's input.
     bool Accepts(const PointerEventData& event) const {
         return event.IsPrimary() && IsInteractable();
@@ -74,7 +77,6 @@ private:
     void OnCanvasGroupChanged() override { ShowState(); }
 
     void ShowState();
-    Color ColorOf(SelectionState state) const;
 
     bool _interactable = true;
     bool _hovered = false;

@@ -71,6 +71,7 @@ void Graphic::Submit(const CanvasContext& context) {
     Draw({.mesh = _mesh,
           .material = material,
           .texture = MainTexture(),
+          .properties = properties,
           .tint = tint,
           .meshToSpace = context.worldToRoot * GetTransform().LocalToWorld(),
           .spaceToWorld = root.GetTransform().LocalToWorld(),

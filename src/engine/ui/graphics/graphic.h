@@ -19,6 +19,9 @@ public:
     bool raycastTarget = true;
     bool maskable = true;  // whether the masks above clip it
 
+    // Override the material's. Graphics are batched only if they share the block, or have none.
+    std::shared_ptr<const PropertyBlock> properties;
+
     static void Describe(Fields<Graphic>& fields);
 
     const std::shared_ptr<Material>& MaterialForRendering() const {

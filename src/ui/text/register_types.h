@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quenmar {
+
+// Called by RegisterUiTypes.
+void RegisterTextTypes();
+
+}  // namespace Quenmar
