@@ -1,6 +1,7 @@
 #include "core/singleton.h"
 
 #include "core/u_singleton.h"
+#include "engine/scene/frame.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -13,6 +14,12 @@ struct Mono : Quenmar::SingletonMono<Mono> {
 };
 
 struct Found : USingleton<Found> {};
+
+// Each signs off with the other, and so brings it back.
+template <bool Side>
+struct Partner : Quenmar::SingletonMono<Partner<Side>> {
+    void OnDestroyed() override { Partner<!Side>::Instance(); }
+};
 
 TEST_F(SingletonTest, AMonoMakesItsOwnObjectAndAnotherOnceThatIsGone) {
     const Ref<Mono> first = Mono::Instance();
@@ -34,6 +41,15 @@ TEST_F(SingletonTest, TheSceneIsSearchedBeforeAnythingIsMade) {
     const auto named = SceneObject::Create("Found");
     EXPECT_EQ(Ref(Found::Instance().Owner()), named);
     EXPECT_TRUE(named->IsKeptAcrossScenes());
+}
+
+TEST_F(SingletonTest, TwoThatReviveEachOtherDoNotHoldUpShutdown) {
+    Partner<true>::Instance();
+    Frame::Shutdown();
+    EXPECT_TRUE(Scene::Roots().empty());
+    log.ExpectWarning("keeps making new ones");
+
+    EXPECT_TRUE(Mono::Instance().IsActiveAndEnabled());
 }
 
 }  // namespace

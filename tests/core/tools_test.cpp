@@ -51,6 +51,7 @@ TEST_F(ToolsTest, TextsBecomeValues) {
     EXPECT_EQ(StrToInt(" +12 ", 5), 12);
     EXPECT_EQ(StrToInt("1.5", 5), 5);
     EXPECT_EQ(StrToFloat("1,5", 5), 5);
+    EXPECT_EQ(StrToVector2("nan,-inf"), Vector2());
     EXPECT_EQ(StrToVector3("1,,3"), Vector3(1, 0, 3));
     EXPECT_EQ(StrToVector3("1,2"), Vector3());
     EXPECT_EQ(StrToVector2("1,2,3"), Vector2(1, 0));
@@ -95,16 +96,16 @@ TEST_F(ToolsTest, NodesAreFoundAndMirroredActiveOrNot) {
 
 TEST_F(ToolsTest, DeleteDirSparesWhatIsIgnoredAndWhatLinksPointAt) {
     for (const char* file : {"d/gone.txt", "d/README", "d/v1.2/sub/kept", "d/a/b/kept.txt",
-                             "d/a/b/gone", "d/a/bb/gone", "outside/file"}) {
+                             "d/a/b/gone", "d/a/bb/gone", "d/c/kept", "outside/file"}) {
         data.Write(file);
     }
     fs::create_directory_symlink(data / "outside", data / "d/link");
     fs::create_directory_symlink(data / "outside", data / "link");
 
-    DeleteDir(data / "d", {"README", "v1.2/", "./a/b/kept.txt", "missing"});
+    DeleteDir(data / "d", {"README", "v1.2/", "./a/b/kept.txt", "c\\kept", "missing"});
     DeleteDir(data / "link/");
-    EXPECT_THAT(data.Files(),
-                ElementsAre("d/README", "d/a/b/kept.txt", "d/v1.2/sub/kept", "outside/file"));
+    EXPECT_THAT(data.Files(), ElementsAre("d/README", "d/a/b/kept.txt", "d/c/kept",
+                                          "d/v1.2/sub/kept", "outside/file"));
 
     DeleteDir(data / "d", {}, true);
     EXPECT_TRUE(fs::is_empty(data / "d"));

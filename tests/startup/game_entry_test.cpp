@@ -194,6 +194,22 @@ TEST_F(GameEntryTest, ARestartClosesTheBoxOfTheChainBefore) {
     ExpectNoFurtherEntry();
 }
 
+TEST_F(GameEntryTest, TheBuiltInBoxServesOnceTheGamesOwnIsGone) {
+    Launch();
+    AwaitEntry();
+    entry->MessageBoxDialog = Instantiate(Find("Box"), entry->loadingComponentSlot)
+                                  ->GetComponent<Framework::utils::MessageBoxDialog>();
+
+    platform.AnswerWith(503);
+    entry->ReStart();
+    AwaitError("HTTP status 503");
+    ASSERT_TRUE(Shows("Box"));
+    platform.Recover();
+    Step();
+    mouse.Click(Find("Box/Confirm"));
+    AwaitEntry();
+}
+
 TEST_F(GameEntryTest, ARestartEndsAnUpdateThatCannotSucceed) {
     assets.Intercept(".bundle", [](auto&, httplib::Response& reply, auto&) { reply.status = 500; });
     int finishes = 0;

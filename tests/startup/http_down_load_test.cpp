@@ -104,6 +104,21 @@ TEST_F(HttpDownLoadThreadTest, OnlyTheFileItselfIsWritten) {
     EXPECT_TRUE(Begin("/whole").get() && IsWhole());
 }
 
+TEST_F(HttpDownLoadThreadTest, APageOfUnknownLengthIsNotKeptAsTheStartOfTheFile) {
+    server.routes.Get("/portal", [](const Request&, Response& response) {
+        response.set_chunked_content_provider("text/html", [](auto, httplib::DataSink& sink) {
+            sink.os << "<html>Sign in</html>";
+            sink.done();
+            return true;
+        });
+    });
+    server.Start();
+
+    EXPECT_FALSE(Begin("/portal").get());
+    EXPECT_EQ(download->progress, 0);
+    EXPECT_TRUE(Begin("/file").get() && IsWhole());
+}
+
 TEST_F(HttpDownLoadThreadTest, ALargeFileShortOfOneByteIsAFailure) {
     constexpr std::int64_t kLarge = 1 << 26;
     Serve("/short", 206, "x");

@@ -79,6 +79,19 @@ TEST_F(UpdateManagerTest, AFailedAttemptStartsOverAfterASecond) {
     EXPECT_THAT(log.Take("bad listener"), SizeIs(7));
 }
 
+TEST_F(UpdateManagerTest, AListenerThatFailsDoesNotSilenceThoseAfterIt) {
+    const UpdateManager::ProgressListener stale = [](const auto&) { throw Error("bad listener"); };
+    int reports = 0;
+    manager->Subscribe({}, stale, {});
+    manager->Subscribe({}, [&](const auto&) { ++reports; }, {});
+    Await(manager->TryUpdate());
+    EXPECT_THAT(log.Take("bad listener"), AllOf(Not(IsEmpty()), SizeIs(reports)));
+
+    // Its failures would now fail the test.
+    manager->UnSubscribe({}, stale, {});
+    SaveVersionWithVoices();
+}
+
 TEST_F(UpdateManagerTest, AVersionThatCannotBeSavedIsNotReportedAsFinished) {
     const auto inTheWay = data.Write("Bundles/versions.json/file").parent_path();
     const Task<> update = manager->TryUpdate();

@@ -90,8 +90,12 @@ void DeleteDir(const fs::path& directory, const std::vector<std::string>& ignore
         const fs::path root = fs::canonical(named);
         std::vector<fs::path> kept;
         for (const std::string& ignored : ignorePaths) {
-            kept.push_back(WithoutTrailingSeparator((root / ignored).lexically_normal()));
-            kept.push_back(WithoutTrailingSeparator(fs::weakly_canonical(root / ignored)));
+            std::string slashed = ignored;
+            std::ranges::replace(slashed, '\\', '/');
+            for (const fs::path& path : {root / ignored, root / slashed}) {
+                kept.push_back(WithoutTrailingSeparator(path.lexically_normal()));
+                kept.push_back(WithoutTrailingSeparator(fs::weakly_canonical(path)));
+            }
         }
         DeleteContent(root, kept);
     }

@@ -83,9 +83,12 @@ Release BundleStore::ReadRelease(Bytes versionsFile) {
 }
 
 bool BundleStore::Has(const PinnedFile& file) {
-    if (_packaged.contains(file.name)) return true;
+    if (const std::lock_guard lock(_checkedMutex);
+        _packaged.contains(file.name) && !_damagedInPackage.contains(file.name)) {
+        return true;
+    }
 
-    const fs::path path = PathOf(file);
+    const fs::path path = _folder / file.name;
     const std::optional<Stamp> stamp = StampOf(path);
     if (!stamp || stamp->size != file.pin.size) return false;
     if (const std::lock_guard lock(_checkedMutex); _checked[file.name] == stamp) return true;
@@ -150,13 +153,15 @@ BundleStore::Names BundleStore::NamesOf(const Release& release) {
     return names;
 }
 
-fs::path BundleStore::PathOf(const PinnedFile& file) const {
-    return (_packaged.contains(file.name) ? _packageFolder : _folder) / file.name;
-}
-
 std::optional<Bytes> BundleStore::ReadPart(const PinnedFile& file, std::int64_t offset,
                                            const Pin& part) {
-    std::optional<Bytes> bytes = ReadPinned(PathOf(file), offset, part);
+    if (_packaged.contains(file.name)) {
+        if (auto bytes = ReadPinned(_packageFolder / file.name, offset, part)) return bytes;
+        const std::lock_guard lock(_checkedMutex);
+        _damagedInPackage.insert(file.name);
+    }
+
+    std::optional<Bytes> bytes = ReadPinned(_folder / file.name, offset, part);
     if (!bytes) SetChecked(file, std::nullopt);  // decay leaves the stamp as it was
     return bytes;
 }

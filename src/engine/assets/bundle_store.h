@@ -35,6 +35,7 @@ public:
     Release ReadRelease(Bytes versionsFile);
 
     // Whether the file is here and sound. It is hashed once, and again when it has been touched.
+    // A packaged one counts as sound until a read of it fails.
     bool Has(const PinnedFile& file);
     std::vector<PinnedFile> Missing(std::vector<PinnedFile> files, const std::stop_token& stop);
 
@@ -66,7 +67,6 @@ private:
     static std::optional<Stamp> StampOf(const std::filesystem::path& path);
     static Names NamesOf(const Release& release);
 
-    std::filesystem::path PathOf(const PinnedFile& file) const;
     std::optional<Bytes> ReadPart(const PinnedFile& file, std::int64_t offset, const Pin& part);
     ManifestPtr ReadManifest(const PinnedFile& file);
     void SetChecked(const PinnedFile& file, std::optional<Stamp> stamp);
@@ -78,6 +78,7 @@ private:
 
     std::mutex _checkedMutex;
     std::map<std::string, std::optional<Stamp>> _checked;
+    Names _damagedInPackage;
 
     std::mutex _keptMutex;  // held throughout a save or a sweep
     Names _saved;

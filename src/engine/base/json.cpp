@@ -1,6 +1,8 @@
 #include "engine/base/json.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,33 +15,89 @@ namespace {
 // Copying, printing and reading a document all recurse, so its depth is bounded at the door.
 constexpr int kMaxDepth = 256;
 
-void CheckDepth(std::string_view text) {
-    int depth = 0;
-    bool inText = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inText = !inText;
-        } else if (inText) {
-            if (c == '\\') ++i;
-        } else if (c == ']' || c == '}') {
-            if (--depth < 0) return;  // the parser will say what is wrong
-        } else if ((c == '[' || c == '{') && ++depth > kMaxDepth) {
+// Builds a document as it is parsed. The library's own builder searches an ordered object from the
+// start for each new member, which holds up a frame for seconds on a large language table.
+class Builder final : public nlohmann::json_sax<Json> {
+public:
+    Json TakeDocument() { return std::move(_open.front().elements.front()); }
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(std::int64_t value) override { return Add(value); }
+    bool number_unsigned(std::uint64_t value) override { return Add(value); }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }  // no text holds one
+
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Add(Close().elements); }
+
+    bool start_object(std::size_t) override { return Open(); }
+
+    // A repeated name keeps its first place and takes its last value.
+    bool key(std::string& name) override {
+        Level& level = _open.back();
+        level.next = level.places.try_emplace(std::move(name), level.places.size()).first->second;
+        return true;
+    }
+
+    bool end_object() override {
+        Level level = Close();
+        std::vector<const std::string*> names(level.places.size());
+        for (const auto& [name, place] : level.places) names[place] = &name;
+
+        Json object = Json::object();
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(names.size());
+        for (std::size_t place = 0; place < names.size(); ++place) {
+            members.emplace_back(*names[place], std::move(level.elements[place]));
+        }
+        return Add(std::move(object));
+    }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception& failure) override {
+        const std::string_view message = failure.what();
+        throw FormatError(ValidUtf8(message.substr(message.find(' ') + 1)));  // less its code
+    }
+
+private:
+    // A list or an object whose end is still to come.
+    struct Level {
+        Json::array_t elements;
+        std::map<std::string, std::size_t> places;  // of an object's members in `elements`
+        std::size_t next = 0;                       // the place of the value to come
+    };
+
+    bool Open() {
+        if (std::ssize(_open) > kMaxDepth) {
             throw FormatError("JSON is nested more than {} deep", kMaxDepth);
         }
+        _open.emplace_back();
+        return true;
     }
-}
+
+    Level Close() {
+        Level level = std::move(_open.back());
+        _open.pop_back();
+        return level;
+    }
+
+    bool Add(Json value) {
+        Level& level = _open.back();
+        if (level.next == level.elements.size()) level.elements.emplace_back();
+        level.elements[level.next++] = std::move(value);
+        return true;
+    }
+
+    std::vector<Level> _open = std::vector<Level>(1);  // the outermost holds the document
+};
 
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-    CheckDepth(text);
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& failure) {
-        const std::string_view message = failure.what();
-        throw FormatError(ValidUtf8(message.substr(message.find(' ') + 1)));  // less its code
-    }
+    Builder builder;
+    Json::sax_parse(text, &builder);
+    return builder.TakeDocument();
 }
 
 std::string ToJsonText(const Json& json, int indent) {

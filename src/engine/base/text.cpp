@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cwctype>
 #include <iterator>
 
@@ -93,6 +94,7 @@ std::optional<T> ParseNumber(std::string_view text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;  // the library also reads "nan" and "inf"
     return value;
 }
 

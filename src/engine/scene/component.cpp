@@ -15,7 +15,7 @@ void Component::CatchUp() {
     if (!_owner->ActiveInHierarchy()) StopAllRoutines();
     if (_creating) return;
 
-    if (!_created && !_dying && _owner->ActiveInHierarchy()) {
+    if (!_created && !_dying && _owner->ActiveInHierarchy() && !World::Get().isClosed) {
         _created = _creating = true;
         Log::Guard([this] { OnCreated(); });
         _creating = false;

@@ -72,10 +72,14 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
 }
 
 void SceneObject::Notify(void (Component::*callback)()) const {
-    // NOLINTNEXTLINE(modernize-loop-convert): a callback may add or destroy components.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component& component = *_components[i];
+    for (auto next = _components.begin(); next != _components.end();) {
+        Component& component = **next;
         if (component._created && !component._dying) Log::Guard([&] { (component.*callback)(); });
+
+        // That may have added or destroyed components, but they stay in the order of their ids.
+        next = std::partition_point(_components.begin(), _components.end(), [&](const auto& other) {
+            return other->InstanceId() <= component.InstanceId();
+        });
     }
 }
 

@@ -37,8 +37,21 @@ void World::EndFrame() {
 }
 
 void World::Clear() {
-    // OnDestroyed may ask for a singleton, which makes a new object.
-    while (!roots.empty()) roots.front()->Owner().DestroyNow();
+    // OnDestroyed may ask for a singleton, which makes a new object. Two that ask for each other
+    // would go on for ever.
+    constexpr int kMaxRounds = 16;
+    for (int round = 0; !roots.empty(); ++round) {
+        if (round == kMaxRounds) {
+            Log::Warning("Destroying the scene's objects keeps making new ones, such as {}",
+                         roots.front()->Owner().name);
+            isClosed = true;
+        }
+        for (const auto& root : std::vector<Ref<Transform>>(roots.begin(), roots.end())) {
+            if (root) root->Owner().DestroyNow();
+        }
+    }
+    isClosed = false;
+
     EndFrame();
     _doomed.clear();
     routines.Clear();

@@ -19,6 +19,7 @@ public:
     DelayedCalls delayedCalls;
     std::vector<Transform*> roots;
     std::uint64_t hierarchyVersion = 0;
+    bool isClosed = false;  // as a last resort of Clear: no component gets its OnCreated
 
     static void DestroyNow(Object& target);
     void DestroyLater(Object& target, float seconds);

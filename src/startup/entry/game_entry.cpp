@@ -159,6 +159,8 @@ Task<bool> GameEntry::LoadChannelVersion() {
             co_await UnlessStopped(stop, RuntimeInfo::GetChannelVersionWithErrorCode());
         if (error == RuntimeInfo::ErrorType::NONE) co_return true;
 
+        // The game may have put a box of its own there, which went with its screens.
+        if (!MessageBoxDialog) MessageBoxDialog = innerMessageBoxDialog;
         _awaitedBox = MessageBoxDialog;
         co_await UnlessStopped(stop, MessageBoxDialog->Tip(TextFor(error)));
         _awaitedBox = nullptr;

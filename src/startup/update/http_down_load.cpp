@@ -95,20 +95,27 @@ bool HttpDownLoad::Transfer(const Job& job) {
     auto offset = static_cast<std::int64_t>(file_size(job.savePath));
     if (offset >= job.totalLength) return true;
 
-    bool isFirstBlock = true;
+    const auto empty = [&] {
+        if (ftruncate(file.Get(), 0) != 0) file.Fail("empty");
+        offset = 0;
+        Report(job, 0, false);
+    };
+
+    bool isRewritten = false;  // from its start
     HttpTransfer transfer{.url = job.url, .rangeStart = offset};
     transfer.onBody = [&](const HttpTransfer::Reply& reply, ByteView block) {
         if (job.stop.stop_requested() || !IsTheFile(reply, job.totalLength)) return false;
-        if (std::exchange(isFirstBlock, false) && reply.status == kWholeFile) {
-            if (ftruncate(file.Get(), 0) != 0) file.Fail("empty");
-            offset = 0;
-        }
+        if (reply.status == kWholeFile && !std::exchange(isRewritten, true)) empty();
         file.Write(block);
         offset += std::ssize(block);
         Report(job, FractionUnderway(offset, job.totalLength), false);
         return true;
     };
-    transfer.Perform(job.stop);
+    const HttpTransfer::Reply reply = transfer.Perform(job.stop);
+
+    // Without a stated length, another page shows itself only by ending early. A later download
+    // must not go on from it.
+    if (isRewritten && reply.error.empty() && offset < job.totalLength) empty();
 
     if (offset < job.totalLength) return false;
     file.Sync();

@@ -35,27 +35,36 @@ std::optional<Step> IfSucceeded(Step step) {
     return step.Succeeded() ? std::optional(std::move(step)) : std::nullopt;
 }
 
-// A listener left over from before a restart must not keep the player from the update.
+// A listener left over from before a restart may well fail, and it comes before the patch panel,
+// which must still hear.
 template <class... Args>
-void Tell(const Event<Args...>& listeners, const auto&... args) {
-    Engine::Log::Guard([&] { listeners(args...); });
+Delegate<Args...> Guarded(const Delegate<Args...>& listener) {
+    struct Call {
+        Delegate<Args...> listener;
+
+        void operator()(Args... args) const {
+            Engine::Log::Guard([&] { listener(args...); });
+        }
+        bool operator==(const Call&) const = default;
+    };
+    return listener ? Delegate<Args...>(Call{listener}) : nullptr;
 }
 
 }  // namespace
 
 void UpdateManager::Subscribe(const MessageListener& onMessage, const ProgressListener& onProgress,
                               const VersionListener& onVersion) {
-    messageListeners.Add(onMessage);
-    progressListeners.Add(onProgress);
-    versionListeners.Add(onVersion);
+    messageListeners.Add(Guarded(onMessage));
+    progressListeners.Add(Guarded(onProgress));
+    versionListeners.Add(Guarded(onVersion));
 }
 
 void UpdateManager::UnSubscribe(const MessageListener& onMessage,
                                 const ProgressListener& onProgress,
                                 const VersionListener& onVersion) {
-    messageListeners.Remove(onMessage);
-    progressListeners.Remove(onProgress);
-    versionListeners.Remove(onVersion);
+    messageListeners.Remove(Guarded(onMessage));
+    progressListeners.Remove(Guarded(onProgress));
+    versionListeners.Remove(Guarded(onVersion));
 }
 
 Task<std::string> UpdateManager::GetDownloadUrl() {
@@ -89,16 +98,16 @@ Task<std::pair<bool, UpdateManager::Check>> UpdateManager::LoadVersions(std::sto
 }
 
 Task<> UpdateManager::TryUpdateByCheckUpdate(Check target, std::stop_token stop) {
-    Tell(OnStart);
-    Tell(versionListeners);
+    Engine::Log::Guard(OnStart);
+    versionListeners();
     SdkProxy::TrackEvent(SdkProxy::StartUpdate);
 
     while (!co_await UnlessStopped(stop, Attempt(target, stop))) {
         co_await Delay(kRetryMilliseconds, stop);
     }
 
-    Tell(versionListeners);
-    Tell(OnFinish);
+    versionListeners();
+    Engine::Log::Guard(OnFinish);
     SdkProxy::TrackEvent(SdkProxy::FinishUpdate);
 }
 
@@ -160,12 +169,12 @@ Task<bool> UpdateManager::Download(std::shared_ptr<Engine::Download> operation, 
 
 void UpdateManager::UpdateProgress(const Engine::Download& operation) {
     progress = {operation.TotalSize(), operation.DownloadedBytes(), AssetBundles::TotalBandwidth()};
-    Tell(progressListeners, progress);
+    progressListeners(progress);
 }
 
 void UpdateManager::ShowMessage(const std::string& text, bool error) {
     if (error) Log::Debug().E(text);
-    Tell(messageListeners, text);
+    messageListeners(text);
 }
 
 }  // namespace Framework

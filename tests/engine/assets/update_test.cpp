@@ -104,6 +104,17 @@ TEST_F(AssetUpdateThreads, ABundleThatIsInThePackageIsNotFetched) {
     ExpectWhole("1", {{"ui/title.txt", "packaged"}});
 }
 
+TEST_F(AssetUpdateThreads, ABundleThatIsDamagedInThePackageIsFetchedOnce) {
+    Install({{"ui/title.txt", "packaged"}});
+    package.Write("Bundles/" + BundleName("ui/title.txt"), "damaged");
+    EXPECT_EQ(LoadText("ui/title.txt"), "packaged");
+
+    Restart(host.Url());
+    EXPECT_EQ(Update(), "");
+    ExpectWhole("1", {{"ui/title.txt", "packaged"}});
+    EXPECT_THAT(host.TakeRequests(".bundle"), SizeIs(1));
+}
+
 TEST_F(AssetUpdateThreads, DamageIsRepairedThoughTheVersionIsTheSame) {
     const AssetFiles files{{"a/1.txt", "one"}, {"b/1.txt", "two"}, {"c/1.txt", "three"}};
     Install(files);

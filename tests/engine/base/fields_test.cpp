@@ -84,4 +84,9 @@ TEST(Fields, AMistakeNamesTheFileAndThePlace) {
     }
 }
 
+TEST(Json, MembersKeepTheirOrderAndTheLastOfARepeatedNameCounts) {
+    EXPECT_EQ(ToJsonText(ParseJson(R"({"z": 1, "a": [-2, 2.5, {}, [], {"z": null}], "z": true})")),
+              R"({"z":true,"a":[-2,2.5,{},[],{"z":null}]})");
+}
+
 }  // namespace

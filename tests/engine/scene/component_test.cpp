@@ -137,6 +137,16 @@ TEST_F(ComponentTest, AnythingMayBeEndedFromInsideAnyCallback) {
     }
 }
 
+TEST_F(ComponentTest, OneThatEndsAsItIsToldOfAChangeDoesNotHideItFromTheNext) {
+    struct OneShot : Component {
+        void OnChildrenChanged() override { DestroyImmediate(this); }
+    };
+    const auto first = Spawn<OneShot>();
+    const auto second = first->Owner().AddComponent<OneShot>();
+    SceneObject::Create("Child", first->GetTransform());
+    EXPECT_FALSE(first || second);
+}
+
 TEST_F(ComponentTest, AnExceptionIsLoggedWithItsOriginAndTheFrameGoesOn) {
     Spawn<Probe>("a")->on["Frame"] = [] { Ref<Transform>()->ChildCount(); };
     Spawn<Probe>("b");
