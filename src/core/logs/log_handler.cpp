@@ -67,7 +67,7 @@ void LogHandler::OnLogMessageReceivedThreaded(const std::string& condition,
     if (!IsGM) return;
     Utils::OneThreadSynchronizationContext::Instance().Post(
         [directory = directory, text = condition + "\n" + stackTrace] { ToFile(directory, text); });
-    logMessageReceivedThreaded(condition, stackTrace, type);
+    logMessageReceivedThreaded.CallGuarded(condition, stackTrace, type);
 }
 
 // An entry that cannot be written is lost from the file alone: it is on the console already, and a

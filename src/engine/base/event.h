@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -9,6 +10,10 @@
 #include "engine/base/delegate.h"
 
 namespace Engine {
+
+namespace Log {
+void Exception(const std::exception_ptr& exception);  // of log.h, which builds on this header
+}
 
 // A list of listeners that are called in the order added.
 //
@@ -77,6 +82,19 @@ public:
     }
 
     void operator()(Args... args) const { Call(Snapshot(), args...); }
+
+    // For listeners that are strangers to each other: what one throws is logged, and the rest run.
+    void CallGuarded(Args... args) const noexcept {
+        const SharedEntries entries = Snapshot();
+        if (!entries) return;
+        for (const auto& entry : *entries) {
+            try {
+                if (!entry->removed) entry->listener.CallKept(args...);
+            } catch (...) {
+                Log::Exception(std::current_exception());
+            }
+        }
+    }
 
     class Burst;
 

@@ -33,7 +33,7 @@ void Deliver(LogType type, const std::string& text, const std::string& trace) {
     Print(type, text, trace);
     if (isRaising) return;
     isRaising = true;
-    Log::Guard([&] { Log::MessageReceivedThreaded()(text, trace, type); });
+    Log::MessageReceivedThreaded().CallGuarded(text, trace, type);
     isRaising = false;
 }
 

@@ -12,7 +12,7 @@ void ReportUnobserved(const std::exception_ptr& failure) {
         // Whoever cancelled it knows.
     } catch (...) {
         if (!UnobservedTaskFailure().HasListeners()) return Log::Exception(failure);
-        Log::Guard([&] { UnobservedTaskFailure()(failure); });
+        UnobservedTaskFailure().CallGuarded(failure);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "engine/scene/world.h"
 
@@ -12,7 +11,7 @@ namespace {
 bool isRunning = false;
 
 void Raise(Stage stage) {
-    Log::Guard([&] { On(stage)(); });
+    On(stage).CallGuarded();
 }
 
 // The end of a frame frees memory that the calls further up the stack would still be using.

@@ -61,12 +61,12 @@ void MessageBoxDialog::AddListener() {
 
 // A listener that fails must not leave a box that cannot be closed.
 void MessageBoxDialog::OnConfirmButtonClicked() {
-    Engine::Log::Guard(OnConfirmEvent);
+    OnConfirmEvent.CallGuarded();
     OnCloseButtonClicked(true);
 }
 
 void MessageBoxDialog::OnCancelButtonClicked() {
-    Engine::Log::Guard(OnCloseEvent);
+    OnCloseEvent.CallGuarded();
     OnCloseButtonClicked(false);
 }
 

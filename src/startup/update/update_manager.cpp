@@ -35,36 +35,21 @@ std::optional<Step> IfSucceeded(Step step) {
     return step.Succeeded() ? std::optional(std::move(step)) : std::nullopt;
 }
 
-// A listener left over from before a restart may well fail, and it comes before the patch panel,
-// which must still hear.
-template <class... Args>
-Delegate<Args...> Guarded(const Delegate<Args...>& listener) {
-    struct Call {
-        Delegate<Args...> listener;
-
-        void operator()(Args... args) const {
-            Engine::Log::Guard([&] { listener(args...); });
-        }
-        bool operator==(const Call&) const = default;
-    };
-    return listener ? Delegate<Args...>(Call{listener}) : nullptr;
-}
-
 }  // namespace
 
 void UpdateManager::Subscribe(const MessageListener& onMessage, const ProgressListener& onProgress,
                               const VersionListener& onVersion) {
-    messageListeners.Add(Guarded(onMessage));
-    progressListeners.Add(Guarded(onProgress));
-    versionListeners.Add(Guarded(onVersion));
+    messageListeners.Add(onMessage);
+    progressListeners.Add(onProgress);
+    versionListeners.Add(onVersion);
 }
 
 void UpdateManager::UnSubscribe(const MessageListener& onMessage,
                                 const ProgressListener& onProgress,
                                 const VersionListener& onVersion) {
-    messageListeners.Remove(Guarded(onMessage));
-    progressListeners.Remove(Guarded(onProgress));
-    versionListeners.Remove(Guarded(onVersion));
+    messageListeners.Remove(onMessage);
+    progressListeners.Remove(onProgress);
+    versionListeners.Remove(onVersion);
 }
 
 Task<std::string> UpdateManager::GetDownloadUrl() {
@@ -97,17 +82,19 @@ Task<std::pair<bool, UpdateManager::Check>> UpdateManager::LoadVersions(std::sto
     co_return {co_await Download(check->DownloadManifests(), true, false, stop), check};
 }
 
+// Every call of listeners is guarded: one left over from before a restart may well fail, and it
+// comes before the patch panel.
 Task<> UpdateManager::TryUpdateByCheckUpdate(Check target, std::stop_token stop) {
-    Engine::Log::Guard(OnStart);
-    versionListeners();
+    OnStart.CallGuarded();
+    versionListeners.CallGuarded();
     SdkProxy::TrackEvent(SdkProxy::StartUpdate);
 
     while (!co_await UnlessStopped(stop, Attempt(target, stop))) {
         co_await Delay(kRetryMilliseconds, stop);
     }
 
-    versionListeners();
-    Engine::Log::Guard(OnFinish);
+    versionListeners.CallGuarded();
+    OnFinish.CallGuarded();
     SdkProxy::TrackEvent(SdkProxy::FinishUpdate);
 }
 
@@ -169,12 +156,12 @@ Task<bool> UpdateManager::Download(std::shared_ptr<Engine::Download> operation, 
 
 void UpdateManager::UpdateProgress(const Engine::Download& operation) {
     progress = {operation.TotalSize(), operation.DownloadedBytes(), AssetBundles::TotalBandwidth()};
-    progressListeners(progress);
+    progressListeners.CallGuarded(progress);
 }
 
 void UpdateManager::ShowMessage(const std::string& text, bool error) {
     if (error) Log::Debug().E(text);
-    messageListeners(text);
+    messageListeners.CallGuarded(text);
 }
 
 }  // namespace Framework
