@@ -1,5 +1,6 @@
 #include "player/register_libraries.h"
 
+#include "battle/register_types.h"
 #include "debug/register_types.h"
 #include "engine/register_types.h"
 #include "flowchart/register_types.h"
@@ -16,6 +17,7 @@ void RegisterLibraries() {
     Quenmar::RegisterTweenTypes();
     Quenmar::RegisterUiTypes();
     Quenmar::RegisterStartupTypes();
+    Quenmar::RegisterBattleTypes();
     Quenmar::RegisterDebugTypes();
 }
 

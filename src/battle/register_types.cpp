@@ -1,0 +1,4 @@
+#include "battle/register_types.h"
+
+// Each topic registers its own types, after those it builds on.
+void Quenmar::RegisterBattleTypes() {}
