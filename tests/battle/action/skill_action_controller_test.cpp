@@ -263,6 +263,39 @@ TEST_F(SkillActionControllerTest, BoneFollowersAreGivenTheActor) {
     EXPECT_THAT(follower->GetTransform().EulerAngles(), IsNear(Vector3(0, 0, 90)));
 }
 
+// Every kind of track at once, with the template taken away after each number of frames: the
+// actor is given back its own clock and "idle", and nothing of the skill stays behind.
+TEST_F(SkillActionControllerTest, DestroyedAtAnyFrameItGivesTheActorBack) {
+    constexpr const char* kEverything = R"(
+        {"type": "CustomTimelineTrack::SkeletalAnimationTrack", "name": "Body", "clips": [
+          {"start": 0, "duration": 1, "asset": {
+            "type": "CustomTimelineTrack::SkeletalAnimationAsset", "_animationName": "attack"}}]},
+        {"type": "CustomTimelineTrack::TransformTrack", "name": "Dash", "clips": [
+          {"start": 0.25, "duration": 0.5, "asset": {
+            "type": "CustomTimelineTrack::TransformAsset", "_start": "From", "_end": "To"}}]},
+        {"type": "CustomTimelineTrack::PlaySpeedTrack", "name": "Speed", "clips": [
+          {"start": 0.5, "duration": 0.5, "asset": {
+            "type": "CustomTimelineTrack::PlaySpeedAsset", "_timeScale": 2}}]},
+        {"type": "CustomTimelineTrack::HitEventTrack", "name": "Hit", "clips": [
+          {"start": 0.75, "duration": 0, "asset": {"type": "CustomTimelineTrack::HitEventAsset"}}]},
+        {"type": "CustomTimelineTrack::PlayAudioTrack", "name": "Sound", "clips": [
+          {"start": 1, "duration": 0.1, "asset": {
+            "type": "CustomTimelineTrack::PlayAudioAsset", "clip": "Sounds/tone.mp3"}}]},
+        {"type": "VirtualCameraTrack", "name": "Camera", "clips": [
+          {"start": 0, "duration": 1.5, "asset": {"type": "VirtualCameraShot"}}]})";
+    const std::size_t before = Scene::Objects().size();
+    for (int frames = 0; frames <= 8; ++frames) {
+        Skill(kEverything);
+        Step(kQuarter, frames);
+        Destroy(skill->Owner());
+        Step();
+        EXPECT_FALSE(actor->manualUpdating) << frames;
+        EXPECT_EQ(actor->CurrentAnimation(0)->name, "idle") << frames;
+        Step(1);  // the sound is over
+        EXPECT_EQ(Scene::Objects().size(), before) << frames;
+    }
+}
+
 TEST_F(SkillActionControllerTest, ATemplateWithoutATimelineSaysSoAndStaysIdle) {
     const Ref<SkillActionController> idle =
         Build(R"({"name": "Broken", "components": [{"type": "SkillActionController"}]})")
