@@ -1,5 +1,7 @@
 #include "battle/action/skill_action_controller.h"
 
+#include <cmath>
+
 #include "battle/action/game_object_follower.h"
 #include "battle/action/skeletal_bone_follower.h"
 #include "battle/register_types.h"
@@ -161,6 +163,31 @@ TEST_F(SkillActionControllerTest, ATransformClipMovesTheActorFromOnePointerToThe
         Step(kQuarter);
         EXPECT_THAT(actor->GetTransform().Position(), IsNear(Vector3(x, 0, 0)));
     }
+}
+
+// Each is over as soon as it begins.
+TEST_F(SkillActionControllerTest, ClipsOfNoLengthDoNoHarm) {
+    Skill(R"({"type": "CustomTimelineTrack::TransformTrack", "name": "Dash", "clips": [
+              {"start": 0.5, "duration": 0, "asset": {"type": "CustomTimelineTrack::TransformAsset",
+                                                      "_start": "From", "_end": "To"}}]},
+             {"type": "CustomTimelineTrack::SkeletalAnimationTrack", "name": "Body", "clips": [
+              {"start": 0.5, "duration": 0, "asset": {
+                "type": "CustomTimelineTrack::SkeletalAnimationAsset",
+                "_animationName": "attack"}}]},
+             {"type": "CustomTimelineTrack::PlaySpeedTrack", "name": "Speed", "clips": [
+              {"start": 0.5, "duration": 0, "asset": {
+                "type": "CustomTimelineTrack::PlaySpeedAsset", "_timeScale": 3}}]},)" +
+          std::string(kLongHit));
+    skill->_targetPointer = SceneObject::Create("End")->GetTransform();
+    skill->_targetPointer->SetPosition({4, 0, 0});
+    Step(kQuarter, 2);
+    EXPECT_THAT(actor->GetTransform().Position(), IsNear(Vector3(4, 0, 0)));
+    EXPECT_EQ(actor->CurrentAnimation(0)->name, "idle");
+    EXPECT_FALSE(actor->manualUpdating);
+    EXPECT_EQ(target->timeScale, 1);
+    Step(kQuarter);
+    EXPECT_NEAR(director->Time(), .75, 1e-6);
+    EXPECT_FALSE(std::isnan(Hip(actor).x));
 }
 
 TEST_F(SkillActionControllerTest, EachSoundFollowsTheCamera) {

@@ -11,21 +11,21 @@
 
 namespace Engine {
 
-// Plays a sequence in the scene: the sequence's time moves on by game time each frame, or with
-// `Manual` only when Evaluate is called.
-//
-//     director->timeUpdateMode = DirectorUpdateMode::Manual;
-//     director->stopped.Add(*this, &Skill::OnStopped);
-//     director->Play();
-//     director->Evaluate(Time::DeltaTime() * speed);  // each frame
-//
-// Disabling the director freezes it where it is; only Pause and Stop end its clips.
+// How a director's time moves on: by game time each frame, or only when Evaluate is called.
 enum class DirectorUpdateMode { GameTime, Manual };
 
 inline const char* EnumNames(DirectorUpdateMode) {
     return "GameTime Manual";
 }
 
+// Plays a sequence in the scene, on the objects bound to its tracks.
+//
+//     director->timeUpdateMode = DirectorUpdateMode::Manual;
+//     director->stopped.Add(this, &Skill::OnStopped);
+//     director->Play();
+//     director->Evaluate(Time::DeltaTime() * speed);  // each frame
+//
+// Disabling the director freezes it where it is; only Pause and Stop end its clips.
 class Director : public Component {
 public:
     struct Binding {

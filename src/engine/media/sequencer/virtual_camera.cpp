@@ -31,6 +31,7 @@ Ref<VirtualCamera> CameraBrain::ActiveCamera() const {
 }
 
 void CameraBrain::OnLateFrame() {
+    std::erase_if(_shown, [](const Ref<VirtualCamera>& shown) { return !shown; });
     const Ref<VirtualCamera> active = ActiveCamera();
     if (!active) return;
     Transform& camera = GetTransform();
