@@ -9,9 +9,10 @@
 // of "Pointers" where the game code says, can mirror the template, and says when the sequence
 // stops:
 //
-//     const auto skill =
-//     Engine::Instantiate(*slashTemplate)->GetComponent<SkillActionController>(); skill->_actor =
-//     hero; skill->_targets = {enemy}; skill->_targetPointer = enemy->Owner().GetTransform();
+//     const auto skill = Engine::Instantiate(*slash)->GetComponent<SkillActionController>();
+//     skill->_actor = hero;
+//     skill->_targets = {enemy};
+//     skill->_targetPointer = enemy->Owner().GetTransform();
 //     skill->stoppedEvent.Add(*this, &Battle::OnSkillDone);
 
 #include <memory>
