@@ -10,23 +10,11 @@
 #include <map>
 #include <vector>
 
+#include "battle/data/skill_enums.h"
 #include "engine/base/curve.h"
 #include "engine/scene/rect_transform.h"
 
 namespace Quenmar::BattleSkill {
-
-enum class BattleCameraFocusMode : int {
-    None = 0,
-    Centre = 1,
-    Left = 11,
-    LeftFront = 12,
-    LeftFrontUp = 13,
-    LeftBack = 14,
-    Right = 21,
-    RightFront = 22,
-    RightFrontUp = 23,
-    RightBack = 24,
-};
 
 // How far a layer lies: the near one moves less than those on the ground.
 inline constexpr int kFocusGroundLevel = 0;
