@@ -1,5 +1,6 @@
 #include "battle/panel/ui_manager.h"
 
+#include "battle/data/skill_data.h"
 #include "battle/panel/skill_show_panel.h"
 #include "battle/register_types.h"
 #include "engine/assets/asset_bundles.h"
@@ -9,10 +10,6 @@
 #include "support/pointer_input.h"
 #include "tween/register_types.h"
 #include "ui/register_types.h"
-
-namespace Quenmar::BattleSkill {
-class SkillData {};
-}  // namespace Quenmar::BattleSkill
 
 namespace Testing {
 namespace {
@@ -71,7 +68,7 @@ TEST_F(UIManagerTest, AnOpenLoadsTheViewOnceAndAnswersEveryCallerWithOnePanel) {
     manager.Init();
     EXPECT_EQ(manager.root, Ref(manager.Owner()));
 
-    const auto skill = std::make_shared<SkillData>();
+    const auto skill = std::make_shared<SkillData>(1001);
     std::vector<std::shared_ptr<Panel>> answers;
     const auto answer = [&](const std::shared_ptr<Panel>& panel) { answers.push_back(panel); };
     manager.OpenView(UIType::SkillShow, answer, {}, {skill});
