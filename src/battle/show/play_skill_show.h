@@ -27,6 +27,7 @@
 #include "battle/show/show_focus.h"
 #include "battle/show/skill_hero.h"
 #include "core/singleton.h"
+#include "engine/base/delegate.h"
 
 namespace Quenmar::BattleSkill {
 

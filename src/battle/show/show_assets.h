@@ -11,7 +11,6 @@
 
 namespace Quenmar::BattleSkill {
 
-class PlayEffectEvent;
 class SkillData;
 
 // What a show's events name, loaded before its clock starts, so that firing an event only copies
@@ -30,10 +29,6 @@ public:
     // Null when it is missing.
     std::shared_ptr<Engine::AudioClip> CreateAudioClip(const std::string& name) const;
     std::shared_ptr<Engine::VideoClip> CreateVideoClip(const std::string& name) const;
-
-    // The effect that an event shows: its reversed one only where that is set and the show is
-    // reversed.
-    static const std::string& EffectNameOf(const PlayEffectEvent& event, bool reversedPlay);
 
     // The loaded assets by path, null where the load failed.
     const std::map<std::string, std::shared_ptr<Engine::Asset>>& EffectAssets() const {
