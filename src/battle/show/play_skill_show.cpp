@@ -153,6 +153,7 @@ Routine PlaySkillShow::IE_Play(std::uint64_t show) {
     InitFocus();
     LoadHeros();
     LoadEffects();
+    if (IsOver(show)) co_return;
     co_yield Wait::Seconds(kReadySeconds);
 
     for (int report = 0; report < 2; ++report) {
@@ -366,8 +367,10 @@ void PlaySkillShow::ExecuteEffect(PlayEffectEvent& event) {
     if (event.nodeType == static_cast<int>(NodeType::Use) && name.ends_with(kBuffSuffix)) {
         mirrorParticles = _reversedPlay;
     }
+    // The copy's own components run as it is made, and may end the show.
+    const std::uint64_t show = _show;
     const Ref<SceneObject> effect = _assets.CreateEffect(name);
-    if (!effect) return;
+    if (!effect || IsOver(show)) return;
     const Ref<SceneObject> wrapper = SceneObject::Create("node_" + name);
     Quenmar::Tools::AddChild(stage.heroSortCom->Owner(), *wrapper);
     Quenmar::Tools::AddChild(*wrapper, *effect);

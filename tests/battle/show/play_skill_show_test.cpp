@@ -47,6 +47,23 @@ AssetFiles AuthoredContent() {
     return files;
 }
 
+// Game code on an effect that ends the show as the effect appears.
+class ClearsTheShow : public Component {
+public:
+    static void Describe(Fields<ClearsTheShow>&) {}
+
+private:
+    void OnCreated() override { PlaySkillShow::Instance().Clear(); }
+};
+
+// A skill of the given length and events, from a hero whose effects lie in the content.
+std::string SkillJson(float totalTime, std::string_view events, int campType = 1, int atkType = 2,
+                      int actorId = 110501) {
+    return fmt::format(R"({{"id": 7, "actorId": {}, "movementData": {{"atk_type": {},
+        "skillUsefulCamp_type": {}, "totalTime": {}, "events": [{}]}}}})",
+                       actorId, atkType, campType, totalTime, events);
+}
+
 class PlaySkillShowTest : public EngineTest {
 protected:
     PlaySkillShowTest() {
@@ -54,6 +71,7 @@ protected:
         Quenmar::RegisterTweenTypes();
         Quenmar::RegisterUiTypes();
         Quenmar::RegisterBattleTypes();
+        RegisterComponent<ClearsTheShow>("ClearsTheShow");
     }
 
     void Package(AssetFiles changes = {}) {
@@ -247,6 +265,260 @@ TEST_F(PlaySkillShowTest, AShowPlaysEveryEventAtItsTime) {
         EXPECT_EQ(player.Tips().size(), 2u);
     }
     player.Clear();
+}
+
+TEST_F(PlaySkillShowTest, EventsDueInOneStepFireLatestFirst) {
+    Package();
+    const auto skill =
+        Skill(SkillJson(0.5f, R"({"type": 999, "startTime": 0.02}, {"type": 32, "startTime": 0.08},
+                                 {"type": 102, "startTime": 0.15}, {"type": 42, "startTime": 0})"));
+    Show(skill);
+    Step(kStep, 2);
+    EXPECT_TRUE(player.ExecuteEvents().empty()) << "the first step only starts the clock";
+    StepTo(0.1f);
+    EXPECT_THAT(FiredTypes(), ElementsAre(32, 999, 42));
+    StepTo(0.2f);
+    EXPECT_THAT(FiredTypes(), ElementsAre(32, 999, 42, 102));
+
+    // The show plays copies; the skill's own events stay as they were.
+    for (const auto& fired : player.ExecuteEvents()) {
+        EXPECT_THAT(skill->movementData->events, testing::Not(testing::Contains(fired)));
+    }
+}
+
+TEST_F(PlaySkillShowTest, AShowOfLengthZeroEndsOnItsSecondStep) {
+    Package();
+    Show(
+        Skill(SkillJson(0, R"({"type": 32, "startTime": 0.05}, {"type": 999, "startTime": 0.3})")));
+    StepUntil([&] { return times.size() == 4; }, kStep);
+    EXPECT_THAT(times, ElementsAre(0, 0, 0, 0));
+    EXPECT_FALSE(player.IsPlay(7));
+    EXPECT_THAT(FiredTypes(), ElementsAre(32));
+    Step(kStep, 5);
+    EXPECT_EQ(times.size(), 4u);
+}
+
+TEST_F(PlaySkillShowTest, PauseFreezesOnlyTheClock) {
+    Package();
+    player.PausePlay();
+    player.ResumePlay();
+    Show(Skill(SkillJson(1, R"({"type": 11, "startTime": 0.05, "clipName": "attack"},
+                                 {"type": 32, "startTime": 0.45})")));
+    StepTo(0.2f);
+    player.ResumePlay();  // without a pause: nothing
+    player.PausePlay();
+    const std::size_t reports = times.size();
+    Step(kStep, 10);
+    EXPECT_EQ(times.size(), reports);
+    EXPECT_EQ(FiredTypes().size(), 1u);
+    EXPECT_EQ(player.AtkHero().FigureGraphic->timeScale, 1) << "the figures go on";
+    EXPECT_TRUE(player.IsPlay(7));
+
+    player.ResumePlay();
+    StepTo(0.5f);
+    EXPECT_THAT(FiredTypes(), ElementsAre(11, 32));
+    player.Clear();
+    EXPECT_FALSE(player.IsPlay(7));
+    player.PausePlay();
+    player.ResumePlay();
+}
+
+TEST_F(PlaySkillShowTest, AnOwnCampSkillShowsCureTipsOverTheAttacker) {
+    Package();
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "reversed" : "normal");
+        Show(Skill(1002), reversed);
+        StepTo(0.1f);
+        // A buff on the attacker: mounted on its root node, never mirrored in scale.
+        const auto& atk = player.AtkHero();
+        const Ref<SceneObject> wrapper = Child(*atk.GO, "root/node_aura_buff");
+        ASSERT_TRUE(wrapper);
+        EXPECT_EQ(Child(*wrapper, "aura_buff")->GetTransform().LocalScale(), Vector3(1, 1, 1));
+
+        // A hurt moment with its choice set brings no tip; the other two do.
+        StepTo(0.6f);
+        ASSERT_EQ(player.Tips().size(), 2u);
+        const float x = reversed ? 306 : -306;
+        EXPECT_THAT(player.Tips()[0]->GetTransform().LocalPosition(), IsNear(Vector3(x, -155, 0)));
+        EXPECT_THAT(player.Tips()[1]->GetTransform().LocalPosition(),
+                    IsNear(Vector3(x - 15, -195, 0)));
+        EXPECT_TRUE(Child(*player.Tips()[1], "node/cureText")->ActiveSelf());
+        EXPECT_FALSE(Child(*player.Tips()[1], "node/damageText")->ActiveSelf());
+    }
+
+    // Without tips, moments pass quietly.
+    Show(Skill(1002), false, false);
+    StepTo(0.6f);
+    EXPECT_TRUE(player.Tips().empty());
+    player.Clear();
+}
+
+TEST_F(PlaySkillShowTest, TipsStepAsideInThrees) {
+    Package();
+    Show(
+        Skill(SkillJson(0.6f, R"({"type": 888, "startTime": 0.05}, {"type": 888, "startTime": 0.15},
+                                   {"type": 888, "startTime": 0.25}, {"type": 888, "startTime": 0.35})")));
+    StepTo(0.4f);
+    std::vector<Vector3> places;
+    for (const auto& tip : player.Tips()) places.push_back(tip->GetTransform().LocalPosition());
+    EXPECT_THAT(places, ElementsAre(IsNear(Vector3(168, -1, 0)), IsNear(Vector3(153, -41, 0)),
+                                    IsNear(Vector3(183, -81, 0)), IsNear(Vector3(168, -121, 0))));
+    player.Clear();
+}
+
+TEST_F(PlaySkillShowTest, FiguresFallBackToTheDefaultOnes) {
+    Package();
+    const struct {
+        int actorId;
+        int atkType;
+        int hitId;
+        int atkShown;
+        int defShown;
+    } cases[] = {
+        {110501, 2, 130601, 110501, 130601},
+        {10000, 2, 130601, 110403, 130601},
+        {110501, 2, 0, 110501, 130405},
+        {110501, 4, 130601, 110403, 130405},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.actorId);
+        times.clear();
+        player.Show(Skill(SkillJson(0.2f, "", 1, c.atkType, c.actorId)), c.hitId, 1, 1, false, {},
+                    false, true);
+        StepUntil([&] { return static_cast<bool>(player.AtkHero().GO); }, kStep);
+        EXPECT_EQ(player.AtkHero().HeroId, c.atkShown);
+        EXPECT_EQ(player.DefHero().HeroId, c.defShown);
+        EXPECT_EQ(player.DefHero().GO->name, fmt::format("Hero{}", c.defShown));
+    }
+    player.Clear();
+}
+
+TEST_F(PlaySkillShowTest, ASkillThatCannotBeStagedIsRefusedAndLeavesTheShowAlone) {
+    Package();
+    Show(Skill(1002));
+    StepTo(0.1f);
+
+    player.Show(Skill(R"({"id": 8, "actorId": 110501})"), 130601, 1, 1, false, {}, false, true);
+    log.ExpectError("The skill 8 has no show");
+    player.Show(Skill(SkillJson(1, "", 1, 2, 110999)), 130601, 1, 1, false, {}, false, true);
+    log.ExpectError("The figure 110999 cannot be loaded");
+    player.Show(Skill(SkillJson(1, "")), 130999, 1, 1, false, {}, false, true);
+    log.ExpectError("The figure 130999 cannot be loaded");
+    player.Show(nullptr, 130601, 1, 1, false, {}, false, true);
+
+    EXPECT_TRUE(player.IsPlay(1002));
+    StepTo(0.6f);
+    EXPECT_EQ(player.Tips().size(), 2u);
+    player.Clear();
+}
+
+TEST_F(PlaySkillShowTest, MissingOrBrokenAssetsAreSkippedAndNoVideoHoldsTheShow) {
+    Package();
+    Show(Skill(
+        SkillJson(0.6f, R"({"type": 21, "startTime": 0.05, "effectName": "nothing", "nodeType": 3},
+                                   {"type": 31, "startTime": 0.05, "audioName": "silence"},
+                                   {"type": 33, "startTime": 0.15, "videoName": "missing"},
+                                   {"type": 33, "startTime": 0.25, "videoName": "broken"},
+                                   {"type": 32, "startTime": 0.35})")));
+    log.ExpectError("broken.mp4 cannot be loaded");
+    StepTo(0.1f);
+    log.ExpectError("audioClip Null: silence");
+    EXPECT_EQ(Stage().frontShowSkillLayer->ChildCount(), 0);
+    StepTo(0.2f);
+    log.ExpectError("videoClip Null: missing");
+    StepTo(0.3f);
+    log.ExpectError("videoClip Null: broken");
+    StepTo(0.6f);
+    EXPECT_THAT(FiredTypes(), ElementsAre(31, 21, 33, 33, 32));
+    EXPECT_FALSE(player.IsPlay(7));
+    player.Clear();
+}
+
+TEST_F(PlaySkillShowTest, APanelWithoutAStageShowsNothing) {
+    Package({{std::string(kRoot) + "Prefabs/UI/SkillShow.prefab",
+              R"({"name": "SkillShow", "rect": {}})"}});
+    player.Show(
+        Skill(1001), kDefender, 1, 1, false, [this](float time) { times.push_back(time); }, false,
+        true);
+    StepUntil([&] { return log.Contains("has no stage"); }, kStep);
+    log.ExpectError("The skill show panel has no stage");
+    Step(kStep, 5);
+    EXPECT_TRUE(times.empty());
+    EXPECT_FALSE(player.IsPlay(1001));
+}
+
+TEST_F(PlaySkillShowTest, FiguresWithoutSkeletonsOrGoneMidwayAreSkipped) {
+    Package({{std::string(kRoot) + "Prefabs/Skeleton/BattleUI/130601.prefab",
+              R"({"name": "Statue", "rect": {}})"}});
+    Show(Skill(1001));
+    EXPECT_FALSE(player.DefHero().FigureGraphic);
+    StepTo(0.3f);
+    Destroy(player.AtkHero().GO);
+    StepUntil([&] { return !player.IsPlay(1001); }, kStep);
+    EXPECT_GE(player.Tips().size(), 2u);
+    player.Clear();
+}
+
+// Game code may call Show or Clear from any callback; the old show stops there.
+TEST_F(PlaySkillShowTest, ACallbackMayReplaceOrClearTheShow) {
+    Package();
+    onTime = [&](float time) {
+        if (time < 0.5f) return;
+        onTime = nullptr;
+        Show(Skill(1002));
+    };
+    Show(Skill(1001));
+    StepUntil([&] { return player.IsPlay(1002); }, kStep);
+    StepTo(0.1f);
+    EXPECT_THAT(FiredTypes(), ElementsAre(21));
+    StepTo(0.6f);
+    EXPECT_EQ(player.Tips().size(), 2u);
+    EXPECT_TRUE(Child(*player.Tips()[0], "node/cureText")->ActiveSelf());
+
+    onTime = [&](float time) {
+        if (time > 0.25f) player.Clear();
+    };
+    Show(Skill(1001));
+    StepTo(0.3f);
+    const std::size_t reports = times.size();
+    Step(kStep, 5);
+    EXPECT_EQ(times.size(), reports);
+    EXPECT_FALSE(player.ShowPanel());
+    EXPECT_FALSE(player.AtkHero().GO);
+}
+
+TEST_F(PlaySkillShowTest, AnEffectMayClearTheShowAsItAppears) {
+    Package({{std::string(kRoot) + "Prefabs/Effect/SkillTemp/110501/trap.prefab",
+              R"({"name": "trap", "components": [{"type": "ClearsTheShow"}]})"}});
+    Show(Skill(SkillJson(1, R"({"type": 21, "startTime": 0.05, "effectName": "trap", "nodeType": 3},
+                               {"type": 32, "startTime": 0.05})")));
+    Step(kStep, 6);
+    EXPECT_FALSE(player.ShowPanel());
+    EXPECT_FALSE(player.IsPlay(7));
+    EXPECT_THAT(times, ElementsAre(0, 0, 0)) << "the clock stopped in its first step of events";
+}
+
+TEST_F(PlaySkillShowTest, ClearAtAnyFrameLeavesNothingBehind) {
+    Package();
+    UIManager::Instance();
+    Step();
+    const std::size_t objects = Scene::Objects(Inactive::Include).size();
+    for (int frame = 0;; ++frame) {
+        SCOPED_TRACE(frame);
+        Show(Skill(1001), frame % 2 == 1);
+        // With the harness's pause between frames, for the video's decoder.
+        int frames = 0;
+        StepUntil([&] { return frames++ == frame; }, kStep);
+        const bool ended = !player.IsPlay(1001);
+        player.Clear();
+        EXPECT_FALSE(player.IsPlay(1001));
+        const std::size_t reports = times.size();
+        Step(kStep);
+        EXPECT_EQ(times.size(), reports);
+        EXPECT_EQ(Scene::Objects(Inactive::Include).size(), objects);
+        if (ended) break;
+        ASSERT_LT(frame, 200);
+    }
 }
 
 }  // namespace
