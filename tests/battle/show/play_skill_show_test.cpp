@@ -241,9 +241,11 @@ TEST_F(PlaySkillShowTest, AShowPlaysEveryEventAtItsTime) {
         Step(kStep, 5);
         EXPECT_NEAR(times.back(), 1.1f, 1e-4f);
         EXPECT_EQ(atk.FigureGraphic->timeScale, 0);
+        EXPECT_EQ(sound->pitch, 0);
         EXPECT_EQ(stage.videoRawImage->color.a, 1);
         StepUntil([&] { return times.back() > 1.15f; }, kStep);
         EXPECT_EQ(atk.FigureGraphic->timeScale, 1);
+        EXPECT_EQ(sound->pitch, 1);
         EXPECT_EQ(stage.videoRawImage->color.a, 0);
 
         // The focus comes back and the attacker goes home; the show ends at its length, after the
@@ -445,6 +447,18 @@ TEST_F(PlaySkillShowTest, APanelWithoutAStageShowsNothing) {
     Step(kStep, 5);
     EXPECT_TRUE(times.empty());
     EXPECT_FALSE(player.IsPlay(1001));
+}
+
+TEST_F(PlaySkillShowTest, AStageWithoutItsPartsStillRunsTheClock) {
+    Package({{std::string(kRoot) + "Prefabs/UI/SkillShow.prefab", R"({"name": "SkillShow",
+        "rect": {}, "components": [{"type": "Quenmar::BattleSkill::SkillShowPanelMono"}]})"}});
+    Show(Skill(1001));
+    EXPECT_FALSE(player.AtkHero().GO);
+    StepUntil([&] { return !player.IsPlay(1001); }, kStep);
+    EXPECT_EQ(times.back(), 1.95f);
+    EXPECT_EQ(FiredTypes().size(), 12u);
+    EXPECT_TRUE(player.Tips().empty());
+    player.Clear();
 }
 
 TEST_F(PlaySkillShowTest, FiguresWithoutSkeletonsOrGoneMidwayAreSkipped) {
