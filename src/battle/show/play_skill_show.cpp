@@ -53,6 +53,19 @@ Ref<RectTransform> FirstOf(const std::vector<Ref<RectTransform>>& nodes) {
     return nodes.empty() ? nullptr : nodes.front();
 }
 
+struct FigureIds {
+    int atk;
+    int def;
+};
+
+// A soul skill always shows the default figures.
+FigureIds FiguresOf(const SkillData& data, int playHitId) {
+    const bool isSoulSkill = data.movementData->atk_type == static_cast<int>(AtkType::SoulSkill);
+    return {data.actorId > kHeroIdFloor && !isSoulSkill ? data.actorId
+                                                        : PlaySkillShow::kDefaultAttackerId,
+            playHitId > 0 && !isSoulSkill ? playHitId : PlaySkillShow::kDefaultDefenderId};
+}
+
 std::shared_ptr<Template> LoadFigure(int heroId) {
     const std::string path = Tools::GetHeroPrefabPath(heroId);
     auto figure = AssetCast<Template>(Tools::LoadEditorAsset(path));
@@ -70,12 +83,9 @@ void PlaySkillShow::Show(std::shared_ptr<SkillData> data, int playHitId, int pla
         Log::Error("The skill {} has no show to play.", data->id);
         return;
     }
-    const bool isSoulSkill = data->movementData->atk_type == static_cast<int>(AtkType::SoulSkill);
-    const int atkId =
-        data->actorId > kHeroIdFloor && !isSoulSkill ? data->actorId : kDefaultAttackerId;
-    const int defId = playHitId > 0 && !isSoulSkill ? playHitId : kDefaultDefenderId;
-    auto atkTemplate = LoadFigure(atkId);
-    auto defTemplate = atkTemplate ? LoadFigure(defId) : nullptr;
+    const FigureIds figures = FiguresOf(*data, playHitId);
+    auto atkTemplate = LoadFigure(figures.atk);
+    auto defTemplate = atkTemplate ? LoadFigure(figures.def) : nullptr;
     if (!defTemplate) return;
 
     if (_data || _isPlay) Clear();
@@ -101,11 +111,11 @@ void PlaySkillShow::Show(std::shared_ptr<SkillData> data, int playHitId, int pla
 void PlaySkillShow::OnPanelOpened(std::uint64_t show, const std::shared_ptr<Panel>& panel) {
     if (IsOver(show)) return;
     _panel = std::dynamic_pointer_cast<SkillShowPanel>(panel);
-    if (!_panel || !_panel->Mono()) {
+    if (!Stage()) {
         Log::Error("The skill show panel has no stage; the skill {} is not shown.", _data->id);
         return Clear();
     }
-    if (const auto& sorter = _panel->Mono()->heroSortCom) sorter->_nodeSorts.clear();
+    if (const auto& sorter = Stage()->heroSortCom) sorter->_nodeSorts.clear();
     StartRoutine(IE_Play(show));
 }
 
@@ -135,6 +145,7 @@ void PlaySkillShow::Clear() {
     _atkTemplate = nullptr;
     _defTemplate = nullptr;
     _executeEvents.clear();
+    _videoPlayer = nullptr;
     _isPlay = false;
     _isPausePlay = false;
 }
@@ -180,6 +191,10 @@ Routine PlaySkillShow::IE_Play(std::uint64_t show) {
             co_yield Wait::EndOfFrame();
             continue;
         }
+        // A video destroyed or switched off as it plays would never report its end.
+        if (_gameSpeed <= 0 && !(_videoPlayer && _videoPlayer->IsActiveAndEnabled())) {
+            ResumeExecuteEvent();
+        }
         if (_isPausePlay || _gameSpeed <= 0) {
             co_yield Wait::EndOfFrame();
             continue;
@@ -217,11 +232,11 @@ Routine PlaySkillShow::IE_Play(std::uint64_t show) {
 
 void PlaySkillShow::InitFocus() {
     _focus.Forget();
-    if (!_panel || !_panel->Mono()) return;
-    const SkillShowPanelMono& stage = *_panel->Mono();
-    _focus.AddLayer(stage.MapRectTransform4, kFocusNearLevel);
-    for (const auto& layer : {stage.MapRectTransform3, stage.MapRectTransform2,
-                              stage.HeroesRectTransform, stage.HeroPosNodeRectTransform}) {
+    const SkillShowPanelMono* stage = Stage();
+    if (!stage) return;
+    _focus.AddLayer(stage->MapRectTransform4, kFocusNearLevel);
+    for (const auto& layer : {stage->MapRectTransform3, stage->MapRectTransform2,
+                              stage->HeroesRectTransform, stage->HeroPosNodeRectTransform}) {
         _focus.AddLayer(layer, kFocusGroundLevel);
     }
 }
@@ -236,16 +251,17 @@ void PlaySkillShow::ResumeFocus(float progress) {
 
 void PlaySkillShow::LoadHeros() {
     ClearHeroes();
-    if (!_panel || !_panel->Mono()) return;
-    const SkillShowPanelMono& stage = *_panel->Mono();
-    const Ref<RectTransform> left = FirstOf(stage.leftHeroNodes);
-    const Ref<RectTransform> right = FirstOf(stage.rightHeroNodes);
+    const SkillShowPanelMono* stage = Stage();
+    if (!stage) return;
+    const Ref<RectTransform> left = FirstOf(stage->leftHeroNodes);
+    const Ref<RectTransform> right = FirstOf(stage->rightHeroNodes);
 
     const auto place = [](SkillHero& hero, const Template& figure, int heroId,
                           const Ref<RectTransform>& parent, int slot) {
         if (!parent) return;
         const Ref<SceneObject> go = Instantiate(figure);
         hero.AfterCreated(go, heroId);
+        // The figure's own components may have destroyed it, or the stage.
         if (!go || !parent) return;
         Quenmar::Tools::AddChild(parent->Owner(), *go);
         const Vector2 local =
@@ -253,12 +269,9 @@ void PlaySkillShow::LoadHeros() {
         go->GetTransform().SetLocalPosition({local, 0});
         hero.StartPos = go->GetTransform().Position();
     };
-    const bool isSoulSkill = IsSoulSkill();
-    const int atkId =
-        _data->actorId > kHeroIdFloor && !isSoulSkill ? _data->actorId : kDefaultAttackerId;
-    const int defId = _playHitId > 0 && !isSoulSkill ? _playHitId : kDefaultDefenderId;
-    place(_atkHero, *_atkTemplate, atkId, _reversedPlay ? right : left, _playAtkPos);
-    place(_defHero, *_defTemplate, defId, _reversedPlay ? left : right, _playDefPos);
+    const FigureIds figures = FiguresOf(*_data, _playHitId);
+    place(_atkHero, *_atkTemplate, figures.atk, _reversedPlay ? right : left, _playAtkPos);
+    place(_defHero, *_defTemplate, figures.def, _reversedPlay ? left : right, _playDefPos);
 }
 
 void PlaySkillShow::ClearHeroes() {
@@ -272,7 +285,8 @@ void PlaySkillShow::LoadEffects() {
 }
 
 void PlaySkillShow::ClearEffects() {
-    _tips.Clear(_panel && _panel->Mono() ? _panel->Mono()->damageTipTempRectTransform : nullptr);
+    const SkillShowPanelMono* stage = Stage();
+    _tips.Clear(stage ? stage->damageTipTempRectTransform : nullptr);
     _assets.Clear();
 }
 
@@ -284,57 +298,68 @@ void PlaySkillShow::AddSorts() const {
 void PlaySkillShow::Fire(const std::shared_ptr<BaseEvent>& event,
                          std::vector<Moment>& resultMoment) {
     // A fault of one event is logged, and the show goes on.
-    Log::Guard([&] {
-        switch (static_cast<EventType>(event->type)) {
-            case EventType::ActorAni:
-                if (auto* actorAni = dynamic_cast<ActorAniEvent*>(event.get())) {
-                    return ExecuteActorAni(*actorAni, resultMoment);
-                }
-                break;
-            case EventType::PlayEffect:
-                if (auto* effect = dynamic_cast<PlayEffectEvent*>(event.get())) {
-                    return ExecuteEffect(*effect);
-                }
-                break;
-            case EventType::CameraEffect:
-                if (auto* camera = dynamic_cast<CameraEffectEvent*>(event.get())) {
-                    return ExecuteCameraEffect(*camera);
-                }
-                break;
-            case EventType::Audio:
-                if (auto* audio = dynamic_cast<AudioEvent*>(event.get()))
-                    return ExecuteAudio(*audio);
-                break;
-            case EventType::Video:
-                if (auto* video = dynamic_cast<VideoEvent*>(event.get()))
-                    return ExecuteVideo(*video);
-                break;
-            case EventType::Moment:
-                if (auto* moment = dynamic_cast<MomentEvent*>(event.get())) {
-                    if (!moment->choice || moment->mType == static_cast<int>(MomentType::Damage)) {
-                        resultMoment.push_back({moment->startTime});
-                    }
-                }
-                break;
-            default: break;
-        }
-        event->Execute();
-    });
+    Log::Guard([&] { Dispatch(*event, resultMoment); });
     _executeEvents.push_back(event);
 }
 
-void PlaySkillShow::ExecuteActorAni(ActorAniEvent& event, std::vector<Moment>& resultMoment) {
+void PlaySkillShow::Dispatch(BaseEvent& event, std::vector<Moment>& resultMoment) {
+    // Game code may have destroyed the panel's view; then the events that play on it play nothing.
+    const SkillShowPanelMono* stage = Stage();
+    switch (static_cast<EventType>(event.type)) {
+        case EventType::ActorAni:
+            if (auto* actorAni = dynamic_cast<ActorAniEvent*>(&event)) {
+                if (stage) ExecuteActorAni(*actorAni, *stage, resultMoment);
+                return;
+            }
+            break;
+        case EventType::PlayEffect:
+            if (auto* effect = dynamic_cast<PlayEffectEvent*>(&event)) {
+                if (stage) ExecuteEffect(*effect, *stage);
+                return;
+            }
+            break;
+        case EventType::CameraEffect:
+            if (auto* camera = dynamic_cast<CameraEffectEvent*>(&event)) {
+                if (stage) ExecuteCameraEffect(*camera, *stage);
+                return;
+            }
+            break;
+        case EventType::Audio:
+            if (auto* audio = dynamic_cast<AudioEvent*>(&event)) {
+                if (stage) ExecuteAudio(*audio, *stage);
+                return;
+            }
+            break;
+        case EventType::Video:
+            if (auto* video = dynamic_cast<VideoEvent*>(&event)) {
+                if (stage) ExecuteVideo(*video, *stage);
+                return;
+            }
+            break;
+        case EventType::Moment:
+            if (const auto* moment = dynamic_cast<const MomentEvent*>(&event);
+                moment &&
+                (!moment->choice || moment->mType == static_cast<int>(MomentType::Damage))) {
+                resultMoment.push_back({moment->startTime});
+            }
+            break;
+        default: break;
+    }
+    event.Execute();
+}
+
+void PlaySkillShow::ExecuteActorAni(ActorAniEvent& event, const SkillShowPanelMono& stage,
+                                    std::vector<Moment>& resultMoment) {
     const SkillHero& hero =
         event.actorType == static_cast<int>(ActorType::Atk) ? _atkHero : _defHero;
     if (!hero.GO) return;
     event.Execute(_atkHero.GO, _atkHero.FigureGraphic, _atkHero.StartPos, _defHero.GO,
-                  _defHero.FigureGraphic, _defHero.StartPos, _panel->Mono()->centrePosRectTransform,
+                  _defHero.FigureGraphic, _defHero.StartPos, stage.centrePosRectTransform,
                   _reversedPlay, {});
     if (event.clipName == kHitClip) resultMoment.push_back({event.startTime + kHitMomentDelay});
 }
 
-void PlaySkillShow::ExecuteEffect(PlayEffectEvent& event) {
-    const SkillShowPanelMono& stage = *_panel->Mono();
+void PlaySkillShow::ExecuteEffect(PlayEffectEvent& event, const SkillShowPanelMono& stage) {
     bool mirrorParticles =
         _reversedPlay && event.reversedType != static_cast<int>(EffectReversedType::None);
     bool mirrorScale = false;
@@ -387,8 +412,7 @@ void PlaySkillShow::ExecuteEffect(PlayEffectEvent& event) {
                   stage.centrePosRectTransform, _reversedPlay, {});
 }
 
-void PlaySkillShow::ExecuteCameraEffect(CameraEffectEvent& event) {
-    const SkillShowPanelMono& stage = *_panel->Mono();
+void PlaySkillShow::ExecuteCameraEffect(CameraEffectEvent& event, const SkillShowPanelMono& stage) {
     const std::uint64_t show = _show;
     const Ref<SceneObject> mask = stage.atkMaskRectTransform
                                       ? Ref<SceneObject>(stage.atkMaskRectTransform->Owner())
@@ -404,10 +428,10 @@ void PlaySkillShow::ExecuteCameraEffect(CameraEffectEvent& event) {
                    }});
 }
 
-void PlaySkillShow::ExecuteAudio(AudioEvent& event) {
+void PlaySkillShow::ExecuteAudio(AudioEvent& event, const SkillShowPanelMono& stage) {
     const auto clip = _assets.CreateAudioClip(event.audioName);
     if (!clip) Log::Error("audioClip Null: {}", event.audioName);
-    const Ref<Camera>& camera = _panel->Mono()->battleCamera;
+    const Ref<Camera>& camera = stage.battleCamera;
     if (!camera) return;
     Ref<AudioSource> source = camera->GetComponent<AudioSource>();
     if (!source) source = camera->Owner().AddComponent<AudioSource>();
@@ -416,9 +440,9 @@ void PlaySkillShow::ExecuteAudio(AudioEvent& event) {
     event.Execute(source);
 }
 
-void PlaySkillShow::ExecuteVideo(VideoEvent& event) {
+void PlaySkillShow::ExecuteVideo(VideoEvent& event, const SkillShowPanelMono& stage) {
     const auto clip = _assets.CreateVideoClip(event.videoName);
-    const Ref<RawImage>& image = _panel->Mono()->videoRawImage;
+    const Ref<RawImage>& image = stage.videoRawImage;
     // Nothing would ever report the end of a video that cannot play, so the show goes on.
     if (!clip) return Log::Error("videoClip Null: {}", event.videoName);
     if (!image) return;
@@ -426,6 +450,7 @@ void PlaySkillShow::ExecuteVideo(VideoEvent& event) {
     if (!player) player = image->Owner().AddComponent<Quenmar::PlayVideo>();
 
     PauseExecuteEvent();
+    _videoPlayer = player;
     const std::uint64_t show = _show;
     const Delegate<> resume = {this, [this, show] {
                                    if (!IsOver(show) && _gameSpeed <= 0) ResumeExecuteEvent();
@@ -453,8 +478,9 @@ void PlaySkillShow::ResumeExecuteEvent() {
 }
 
 void PlaySkillShow::PlayDamageTipEffect(const SkillHero& hero, bool isLeft) {
-    if (!hero.GO) return;
-    _tips.Show(_panel->Mono()->damageTipTempRectTransform, *hero.GO, isLeft, IsOwnCampSkill());
+    const SkillShowPanelMono* stage = Stage();
+    if (!hero.GO || !stage) return;
+    _tips.Show(stage->damageTipTempRectTransform, *hero.GO, isLeft, IsOwnCampSkill());
 }
 
 bool PlaySkillShow::IsOwnCampSkill() const {
@@ -462,8 +488,8 @@ bool PlaySkillShow::IsOwnCampSkill() const {
            static_cast<int>(SkillUsefulCampType::OurCamp);
 }
 
-bool PlaySkillShow::IsSoulSkill() const {
-    return _data->movementData->atk_type == static_cast<int>(AtkType::SoulSkill);
+const SkillShowPanelMono* PlaySkillShow::Stage() const {
+    return _panel ? _panel->Mono().Get() : nullptr;
 }
 
 }  // namespace Quenmar::BattleSkill

@@ -29,6 +29,10 @@
 #include "core/singleton.h"
 #include "engine/base/delegate.h"
 
+namespace Quenmar {
+class PlayVideo;
+}
+
 namespace Quenmar::BattleSkill {
 
 class ActorAniEvent;
@@ -38,6 +42,7 @@ class PlayEffectEvent;
 class VideoEvent;
 class SkillData;
 class SkillShowPanel;
+class SkillShowPanelMono;
 class Panel;
 
 class PlaySkillShow : public SingletonMono<PlaySkillShow> {
@@ -103,18 +108,22 @@ private:
 
     void AddSorts() const;
     void Fire(const std::shared_ptr<BaseEvent>& event, std::vector<Moment>& resultMoment);
-    void ExecuteActorAni(ActorAniEvent& event, std::vector<Moment>& resultMoment);
-    void ExecuteEffect(PlayEffectEvent& event);
-    void ExecuteCameraEffect(CameraEffectEvent& event);
-    void ExecuteAudio(AudioEvent& event);
-    void ExecuteVideo(VideoEvent& event);
+    void Dispatch(BaseEvent& event, std::vector<Moment>& resultMoment);
+    void ExecuteActorAni(ActorAniEvent& event, const SkillShowPanelMono& stage,
+                         std::vector<Moment>& resultMoment);
+    void ExecuteEffect(PlayEffectEvent& event, const SkillShowPanelMono& stage);
+    void ExecuteCameraEffect(CameraEffectEvent& event, const SkillShowPanelMono& stage);
+    void ExecuteAudio(AudioEvent& event, const SkillShowPanelMono& stage);
+    void ExecuteVideo(VideoEvent& event, const SkillShowPanelMono& stage);
     void PlayDamageTipEffect(const SkillHero& hero, bool isLeft);
 
     void PauseExecuteEvent();
     void ResumeExecuteEvent();
 
     bool IsOwnCampSkill() const;
-    bool IsSoulSkill() const;
+
+    // The panel's stage; null before it opens, and once its view is gone.
+    const SkillShowPanelMono* Stage() const;
 
     std::shared_ptr<SkillData> _data;
     Engine::Delegate<float> _timeAction;
@@ -132,6 +141,7 @@ private:
     DamageTips _tips;
     ShowAssets _assets;
     ShowFocus _focus;
+    Engine::Ref<Quenmar::PlayVideo> _videoPlayer;  // of the video that holds the clock
 
     // The figure templates, loaded when the show is asked for, so that a missing one refuses it.
     std::shared_ptr<Engine::Template> _atkTemplate, _defTemplate;

@@ -109,7 +109,10 @@ protected:
     // Runs frames until the show time reaches `time`.
     void StepTo(float time) {
         for (int frame = 0; times.empty() || times.back() < time - 1e-3f; ++frame) {
-            if (frame > 1000) throw Error(fmt::format("the show never reached {}", time));
+            if (frame > 1000) {
+                for (auto& line : log.TakeTexts()) std::cerr << line << "\n";
+                throw Error(fmt::format("the show never reached {}, only {}", time, times.back()));
+            }
             Step(kStep);
         }
     }
@@ -461,15 +464,21 @@ TEST_F(PlaySkillShowTest, AStageWithoutItsPartsStillRunsTheClock) {
     player.Clear();
 }
 
-TEST_F(PlaySkillShowTest, FiguresWithoutSkeletonsOrGoneMidwayAreSkipped) {
+TEST_F(PlaySkillShowTest, FiguresOrAPanelGoneMidwayAreSkipped) {
     Package({{std::string(kRoot) + "Prefabs/Skeleton/BattleUI/130601.prefab",
               R"({"name": "Statue", "rect": {}})"}});
     Show(Skill(1001));
     EXPECT_FALSE(player.DefHero().FigureGraphic);
     StepTo(0.3f);
     Destroy(player.AtkHero().GO);
-    StepUntil([&] { return !player.IsPlay(1001); }, kStep);
-    EXPECT_GE(player.Tips().size(), 2u);
+    StepTo(1.0f);
+    EXPECT_EQ(player.Tips().size(), 2u);
+
+    // Without its panel the show plays out on nothing, the video included.
+    Destroy(player.ShowPanel()->Obj());
+    StepTo(1.95f);
+    EXPECT_FALSE(player.IsPlay(1001));
+    EXPECT_EQ(FiredTypes().size(), 12u);
     player.Clear();
 }
 
