@@ -66,6 +66,10 @@ FigureIds FiguresOf(const SkillData& data, int playHitId) {
             playHitId > 0 && !isSoulSkill ? playHitId : PlaySkillShow::kDefaultDefenderId};
 }
 
+Ref<SceneObject> InstanceHeroObj(const Template& figure) {
+    return Instantiate(figure);
+}
+
 std::shared_ptr<Template> LoadFigure(int heroId) {
     const std::string path = Tools::GetHeroPrefabPath(heroId);
     auto figure = AssetCast<Template>(Tools::LoadEditorAsset(path));
@@ -116,7 +120,9 @@ void PlaySkillShow::OnPanelOpened(std::uint64_t show, const std::shared_ptr<Pane
         return Clear();
     }
     if (const auto& sorter = Stage()->heroSortCom) sorter->_nodeSorts.clear();
-    StartRoutine(IE_Play(show));
+    _isPlay = true;
+    _isPausePlay = false;
+    StartRoutine(IE_PlayReady(show));
 }
 
 bool PlaySkillShow::IsPlay(int skillId) const {
@@ -154,11 +160,7 @@ void PlaySkillShow::Report(float time) const {
     _timeAction(time);
 }
 
-Routine PlaySkillShow::IE_Play(std::uint64_t show) {
-    _isPlay = true;
-    _isPausePlay = false;
-
-    // Ready: the stage first, then the clock.
+Routine PlaySkillShow::IE_PlayReady(std::uint64_t show) {
     Report(0);
     if (IsOver(show)) co_return;
     InitFocus();
@@ -166,7 +168,11 @@ Routine PlaySkillShow::IE_Play(std::uint64_t show) {
     LoadEffects();
     if (IsOver(show)) co_return;
     co_yield Wait::Seconds(kReadySeconds);
+    // Inside this step, as if the clock had waited for it.
+    StartRoutine(IE_Play(show));
+}
 
+Routine PlaySkillShow::IE_Play(std::uint64_t show) {
     for (int report = 0; report < 2; ++report) {
         Report(0);
         if (IsOver(show)) co_return;
@@ -259,7 +265,7 @@ void PlaySkillShow::LoadHeros() {
     const auto place = [](SkillHero& hero, const Template& figure, int heroId,
                           const Ref<RectTransform>& parent, int slot) {
         if (!parent) return;
-        const Ref<SceneObject> go = Instantiate(figure);
+        const Ref<SceneObject> go = InstanceHeroObj(figure);
         hero.AfterCreated(go, heroId);
         // The figure's own components may have destroyed it, or the stage.
         if (!go || !parent) return;

@@ -92,6 +92,8 @@ private:
     };
 
     void OnPanelOpened(std::uint64_t show, const std::shared_ptr<Panel>& panel);
+    // The stage is set, and 0.3 s later the clock starts.
+    Engine::Routine IE_PlayReady(std::uint64_t show);
     Engine::Routine IE_Play(std::uint64_t show);
 
     // Whether `show` has been replaced or cleared, by a callback that has just run.
