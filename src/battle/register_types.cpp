@@ -1,4 +1,8 @@
 #include "battle/register_types.h"
 
+#include "battle/panel/register_types.h"
+
 // Each topic registers its own types, after those it builds on.
-void Quenmar::RegisterBattleTypes() {}
+void Quenmar::RegisterBattleTypes() {
+    RegisterPanelTypes();
+}

@@ -7,6 +7,14 @@
 
 #include "battle/data/ani_cure.h"
 #include "battle/data/base_event.h"
+#include "engine/base/delegate.h"
+#include "engine/base/maths.h"
+
+namespace Engine {
+class SceneObject;
+class SkeletonGraphic;
+class Transform;
+}  // namespace Engine
 
 namespace Quenmar::BattleSkill {
 
@@ -35,6 +43,18 @@ public:
     static void Describe(Engine::Fields<ActorAniEvent>& fields);
 
     std::string GetMark() const override;
+
+    using BaseEvent::Execute;
+
+    // Plays the clip on the figure that actorType names and moves it toward the target of
+    // moveTargetType. The start positions and the centre are world places; a figure or a graphic
+    // may be missing, and without the moving figure nothing happens and `cb` is not called.
+    void Execute(const Engine::Ref<Engine::SceneObject>& atkGo,
+                 const Engine::Ref<Engine::SkeletonGraphic>& atkSG, Engine::Vector2 atkStartPos,
+                 const Engine::Ref<Engine::SceneObject>& defGo,
+                 const Engine::Ref<Engine::SkeletonGraphic>& defSG, Engine::Vector2 defStartPos,
+                 const Engine::Ref<Engine::Transform>& centrePosTr, bool reversedPlay,
+                 Engine::Delegate<> cb = {});
 };
 
 }  // namespace Quenmar::BattleSkill

@@ -6,6 +6,19 @@
 #include <string>
 
 #include "battle/data/base_event.h"
+#include "battle/data/skill_enums.h"
+#include "engine/base/delegate.h"
+#include "engine/base/maths.h"
+
+namespace Engine {
+class Camera;
+class SceneObject;
+}  // namespace Engine
+
+namespace Quenmar {
+class Shake;
+class ValueTweener;
+}  // namespace Quenmar
 
 namespace Quenmar::BattleSkill {
 
@@ -37,6 +50,48 @@ public:
     static void Describe(Engine::Fields<CameraEffectEvent>& fields);
 
     std::string GetMark() const override;
+
+    // Moves the focus to a mode, at a progress, with an extra offset in panel units.
+    using FocusAction = Engine::Delegate<BattleCameraFocusMode, float, Engine::Vector2>;
+    // Moves the focus back, at a progress.
+    using ResumeAction = Engine::Delegate<float>;
+
+    using BaseEvent::Execute;
+
+    // Plays the effect of eType over `duration` seconds: the mask `maskGo`, a shake of `camera`, or
+    // a focus through the callbacks. The slots and isUseSelfCamp choose whom a focus aims at. Every
+    // tween lives on the mask's parent, so the mask's object must be there for it to run over
+    // time; without it the effect ends at once.
+    void Execute(bool reversedPlay, bool isUseSelfCamp, int playAtkPos, int playDefPos,
+                 const Engine::Ref<Engine::SceneObject>& maskGo,
+                 const Engine::Ref<Engine::Camera>& camera, FocusAction focusAction,
+                 ResumeAction resumeAction);
+
+    // Freezes the shake, or stops the tween where it is; Resume plays what was left of it.
+    void Pause() override;
+    void Resume() override;
+
+private:
+    static BattleCameraFocusMode GetHeroFocusMode(int heroPos, bool isLeft);
+
+    void PlayShake(const Engine::Ref<Engine::Camera>& camera);
+    void PlayFocus(bool isUseSelfCamp, int playAtkPos, int playDefPos);
+    Engine::Vector2 FocusOffset() const;
+
+    // Runs the last `remaining` seconds of the effect; see Execute.
+    void PlayRest(float remaining);
+    void StepRest(float remaining, float p);
+    void EndRest();
+    void KillTween();
+
+    Engine::Ref<ValueTweener> _tween;
+    float _tweenTime = 0;  // seconds of the effect played
+    Engine::Ref<Shake> _shakeCom;
+    Engine::Ref<Engine::SceneObject> _maskGo;
+    FocusAction _focusAction;
+    ResumeAction _resumeAction;
+    BattleCameraFocusMode _focusMode = BattleCameraFocusMode::None;
+    bool _reversedPlay = false;
 };
 
 }  // namespace Quenmar::BattleSkill
