@@ -9,34 +9,16 @@
 #include "battle/data/filled_events.h"
 #include "battle/data/skill_data.h"
 #include "battle/editor/editor_tools.h"
+#include "battle/editor/in_project_folder.h"
 #include "engine/base/error.h"
-#include "support/captured_log.h"
-#include "support/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Quenmar::BattleSkill;
 
-constexpr const char* kFolder = "Assets/DynamicRes/Data/SkillData/";
-
-// The editor's paths are relative to the project folder, which is the current one.
-class SkillFiles : public testing::Test {
-protected:
-    SkillFiles() { fs::current_path(project.Path()); }
-    ~SkillFiles() override { fs::current_path(_previous); }
-
-    std::string Read(const std::string& name) const { return project.Read(kFolder + name); }
-    void Write(const std::string& name, std::string_view content = "{}") const {
-        project.Write(kFolder + name, content);
-    }
-
-    Testing::TemporaryFolder project;
-    Testing::CapturedLog log;
-
-private:
-    fs::path _previous = fs::current_path();
-};
+using SkillFiles = Testing::InProjectFolder;
+using Testing::kDataFolder;
 
 TEST_F(SkillFiles, EveryEventClassIsWrittenAndReadBackTheSame) {
     SkillData skill(1001, AtkType::SoulSkill);
@@ -99,7 +81,7 @@ TEST_F(SkillFiles, AShorterSkillReplacesTheWholeFile) {
     skill.SaveData();
 
     EXPECT_TRUE(SkillData::Deserialize("5.json", Read("5.json"))->IsSame(&skill));
-    EXPECT_THAT(project.Files(), testing::ElementsAre(std::string(kFolder) + "5.json"));
+    EXPECT_THAT(project.Files(), testing::ElementsAre(std::string(kDataFolder) + "5.json"));
 }
 
 TEST_F(SkillFiles, AFailedWriteLeavesTheOldFileWhole) {
@@ -120,7 +102,7 @@ TEST_F(SkillFiles, ReadsTheSkillsNamedAfterAPositiveId) {
     for (const char* name : {"5.json", "12.json", "1001.bak.json", "abc.json", "0.json", "-5.json",
                              "set.json", "8.txt", "Set/9.json"})
         Write(name, fmt::format(R"({{"name": "{}"}})", name));
-    fs::create_directories(fs::path(kFolder) / "3.json");
+    fs::create_directories(fs::path(kDataFolder) / "3.json");
     Write("20.json", "{broken");
 
     std::vector<std::string> names;
