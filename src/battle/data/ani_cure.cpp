@@ -56,7 +56,7 @@ std::unique_ptr<BAEvent_AniCure> BAEvent_AniCure::New(const Engine::Curve& curve
 std::unique_ptr<BAEvent_AniCure> BAEvent_AniCure::Deserialize(const Engine::Json* json) {
     if (!json || !json->is_object()) return nullptr;
     auto cure = std::make_unique<BAEvent_AniCure>();
-    const Engine::Json* keys = Tools::FixJsonData(*json, "keyframes");
+    const Engine::Json* keys = Quenmar::Tools::FixJsonData(*json, "keyframes");
     if (!keys) return cure;
     if (!keys->is_array()) return nullptr;
     for (const Engine::Json& key : *keys) {

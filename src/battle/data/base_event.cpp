@@ -57,8 +57,8 @@ std::shared_ptr<BaseEvent> BaseEvent::NewEvent(int type, float startTime,
 }
 
 std::shared_ptr<BaseEvent> BaseEvent::Deserialize(const Engine::Json& json) {
-    return NewEvent(Tools::FixJsonDataToInt(json, "type"),
-                    Tools::FixJsonDataToFloat(json, "startTime"), &json);
+    return NewEvent(Quenmar::Tools::FixJsonDataToInt(json, "type"),
+                    Quenmar::Tools::FixJsonDataToFloat(json, "startTime"), &json);
 }
 
 std::string BaseEvent::GetMark() const {
@@ -71,7 +71,7 @@ std::shared_ptr<BaseEvent> BaseEvent::Clone() const {
 
 bool BaseEvent::IsSame(const BaseEvent* other) const {
     return other && type == other->type && extraType == other->extraType &&
-           Tools::IsFloatNearest(startTime, other->startTime);
+           Quenmar::Tools::IsFloatNearest(startTime, other->startTime);
 }
 
 void BaseEvent::Write(Engine::JsonWriter json) const {

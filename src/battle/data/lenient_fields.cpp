@@ -10,17 +10,17 @@ void ReadLeniently(const Engine::TypeInfo& info, void* object, const Engine::Jso
     static const Engine::Json kNull;
     static const Engine::JsonContext kContext;
     for (const Engine::Field& field : info.fields) {
-        const Engine::Json* member = Tools::FixJsonData(json, field.name);
+        const Engine::Json* member = Quenmar::Tools::FixJsonData(json, field.name);
         if (!member && field.whenMissing) {
             field.whenMissing(field.address(object));
         } else if (auto* integer = field.As<int>(object)) {
-            *integer = Tools::FixJsonDataToInt(json, field.name, *integer);
+            *integer = Quenmar::Tools::FixJsonDataToInt(json, field.name, *integer);
         } else if (auto* real = field.As<float>(object)) {
-            *real = Tools::FixJsonDataToFloat(json, field.name, *real);
+            *real = Quenmar::Tools::FixJsonDataToFloat(json, field.name, *real);
         } else if (auto* flag = field.As<bool>(object)) {
-            *flag = Tools::FixJsonDataToBool(json, field.name, *flag);
+            *flag = Quenmar::Tools::FixJsonDataToBool(json, field.name, *flag);
         } else if (auto* text = field.As<std::string>(object)) {
-            *text = Tools::FixJsonDataToString(json, field.name, *text);
+            *text = Quenmar::Tools::FixJsonDataToString(json, field.name, *text);
         } else {
             field.ops->read(field.address(object),
                             Engine::JsonReader(member ? *member : kNull, kContext));

@@ -32,7 +32,7 @@ std::unique_ptr<SkillData> SkillData::Deserialize(std::string_view path, std::st
     try {
         const Engine::Json json = Engine::ParseJson(text);
         if (!json.is_object()) throw Engine::FormatError("a skill is an object");
-        auto skill = std::make_unique<SkillData>(Tools::FixJsonDataToInt(json, "id"));
+        auto skill = std::make_unique<SkillData>(Quenmar::Tools::FixJsonDataToInt(json, "id"));
         ReadLeniently(*skill, json);
         return skill;
     } catch (const std::exception& failure) {
