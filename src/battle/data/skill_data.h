@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/data/skill_enums.h"
 #include "battle/data/skill_movement_data.h"
@@ -35,6 +36,23 @@ public:
     std::unique_ptr<SkillData> Clone() const;
     bool IsSame(const SkillData* other) const;
     std::string GetMark() const { return name; }
+
+    // The editor's files, with paths relative to the project folder. A failing file operation
+    // throws Engine::Error.
+
+    // Replaces Define::DATA_DIR + id + Define::DATA_PATTERNS.
+    void SaveData() const;
+    // Every skill of the data folder whose file is named after a positive id. A file that is no
+    // skill is left out, with the error of Deserialize.
+    static std::vector<std::unique_ptr<SkillData>> ReadData();
+    // Writes the skill index into the data folder, when there is one, and warns of each attacker
+    // that moves away more often than it comes back.
+    static void SaveSetJsonData(const std::vector<std::unique_ptr<SkillData>>& skillDatas);
+
+private:
+    static std::vector<std::string> GetSkillDataAssets(const SkillData& skill);
+    static std::vector<std::string> GetSkillDataActorNodes(const SkillData& skill);
+    static std::string GetNoBackSkill(const SkillData& skill);
 };
 
 }  // namespace Quenmar::BattleSkill

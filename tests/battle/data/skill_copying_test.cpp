@@ -4,6 +4,7 @@
 #include "battle/data/audio_event.h"
 #include "battle/data/camera_ani_event.h"
 #include "battle/data/dialog_event.h"
+#include "battle/data/filled_events.h"
 #include "battle/data/play_effect_event.h"
 #include "battle/data/skill_data.h"
 #include "battle/data/skill_enums.h"
@@ -11,8 +12,6 @@
 namespace {
 
 using namespace Quenmar::BattleSkill;
-
-constexpr int kCodes[] = {11, 12, 21, 22, 23, 31, 32, 33, 41, 42, 101, 102, 888, 999};
 
 std::shared_ptr<AudioEvent> Sound(std::string name, float startTime = 0) {
     auto sound = std::dynamic_pointer_cast<AudioEvent>(BaseEvent::NewEvent(31, startTime));
@@ -26,15 +25,22 @@ std::unique_ptr<BAEvent_AniCure> Cure(std::initializer_list<BAEvent_KeyFrame> ke
     return cure;
 }
 
-TEST(SkillCopying, AnEventsCloneIsOfItsClassWithItsValues) {
-    for (const int code : kCodes) {
-        const auto event = BaseEvent::NewEvent(code, 1.25f);
+TEST(SkillCopying, AnEventsCloneIsOfItsClassWithAllItsValues) {
+    for (const auto& event : Testing::FilledEvents()) {
         const auto clone = event->Clone();
         const BaseEvent &original = *event, &copy = *clone;
-        EXPECT_EQ(typeid(copy), typeid(original)) << code;
-        EXPECT_EQ(clone->type, code);
-        EXPECT_EQ(clone->startTime, 1.25f);
-        EXPECT_TRUE(clone->IsSame(event.get())) << code;
+        ASSERT_EQ(typeid(copy), typeid(original)) << event->type;
+        EXPECT_EQ(clone->type, event->type);
+        EXPECT_EQ(clone->startTime, event->startTime);
+        EXPECT_TRUE(clone->IsSame(event.get())) << event->type;
+
+        // Every field takes part in the comparison.
+        for (std::size_t index = 0; index < event->StoredFields().fields.size(); ++index) {
+            const auto changed = event->Clone();
+            Testing::Fill(*changed, index, 1000);
+            EXPECT_FALSE(changed->IsSame(event.get()))
+                << event->type << " " << event->StoredFields().fields[index].name;
+        }
     }
     const auto unknown = BaseEvent::NewEvent(7, 0)->Clone();
     EXPECT_EQ(unknown->type, 7);
