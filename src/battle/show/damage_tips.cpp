@@ -23,11 +23,10 @@ void DamageTips::Show(const Ref<RectTransform>& tipTemplate, const SceneObject& 
                       bool isCure) {
     if (!tipTemplate) return;
     const Vector3 p = figure.GetTransform().LocalPosition();
-    const Ref<Transform> parent =
-        tipTemplate->Owner().Parent()
-            ? Ref<Transform>(tipTemplate->Owner().Parent()->GetTransform())
-            : Ref<Transform>();
-    const Ref<SceneObject> tip = Instantiate(tipTemplate->Owner(), parent);
+    // Inactive, as the template is, until it is in its place.
+    const SceneObject* tips = tipTemplate->Owner().Parent();
+    const Ref<SceneObject> tip =
+        Instantiate(tipTemplate->Owner(), tips ? Ref(tips->GetTransform()) : nullptr);
     if (!tip) return;
 
     float x = isLeft ? p.x : -p.x;

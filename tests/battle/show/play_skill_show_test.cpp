@@ -510,6 +510,17 @@ TEST_F(PlaySkillShowTest, ACallbackMayReplaceOrClearTheShow) {
     EXPECT_FALSE(player.AtkHero().GO);
 }
 
+TEST_F(PlaySkillShowTest, AShowAskedForWhileAnotherOpensReplacesIt) {
+    Package();
+    player.Show(Skill(1001), kDefender, kAtkSlot, kDefSlot, false, {}, false, true);
+    Show(Skill(1002));
+    StepTo(0.6f);
+    EXPECT_EQ(Scene::FindComponents<SkillShowPanelMono>().size(), 1u);
+    EXPECT_THAT(FiredTypes(), ElementsAre(21, 888, 888, 888));
+    EXPECT_FALSE(player.IsPlay(1002));
+    player.Clear();
+}
+
 TEST_F(PlaySkillShowTest, AnEffectMayClearTheShowAsItAppears) {
     Package({{std::string(kRoot) + "Prefabs/Effect/SkillTemp/110501/trap.prefab",
               R"({"name": "trap", "components": [{"type": "ClearsTheShow"}]})"}});
