@@ -13,6 +13,10 @@
 //                                    {this, [this](float time) { OnShowTime(time); }}, false,
 //                                    true);
 //
+// An effect, sound or video that is missing, or failed to load, is left out (a sound or a video
+// with an error), and a video that cannot play holds nothing. When the show ends, what it put on
+// the stage stays there until the next Show or Clear.
+//
 // The show plays copies of the skill's events, so playing leaves the skill as it was. Any callback,
 // the time callback and those of events included, may call Show or Clear: the old show's clock
 // stops there and touches nothing of the next.
