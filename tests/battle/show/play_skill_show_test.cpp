@@ -237,7 +237,10 @@ TEST_F(PlaySkillShowTest, AShowPlaysEveryEventAtItsTime) {
                     IsNear(Vector3(tipX - 15, -121, 0)));
 
         // The video holds the clock, and the figures with it, until it ends.
+        // Its step goes on: a dialog just before it still fires, after it.
         StepTo(1.1f);
+        const std::vector<int> fired = FiredTypes();
+        EXPECT_THAT(std::vector(fired.end() - 2, fired.end()), ElementsAre(33, 32));
         const auto video = stage.videoRawImage->GetComponent<Quenmar::PlayVideo>();
         ASSERT_TRUE(video);
         EXPECT_EQ(video->GetStatus(), Quenmar::PlayVideo::Status::Playing);
@@ -260,7 +263,7 @@ TEST_F(PlaySkillShowTest, AShowPlaysEveryEventAtItsTime) {
         EXPECT_FALSE(player.IsPlay(1001));
         EXPECT_EQ(times.back(), 1.95f);
         EXPECT_EQ(FiredTypes().back(), 999);
-        EXPECT_EQ(FiredTypes().size(), 12u);
+        EXPECT_EQ(FiredTypes().size(), 13u);
         const std::size_t reports = times.size();
         Step(kStep, 3);
         EXPECT_EQ(times.size(), reports);
@@ -459,7 +462,7 @@ TEST_F(PlaySkillShowTest, AStageWithoutItsPartsStillRunsTheClock) {
     EXPECT_FALSE(player.AtkHero().GO);
     StepUntil([&] { return !player.IsPlay(1001); }, kStep);
     EXPECT_EQ(times.back(), 1.95f);
-    EXPECT_EQ(FiredTypes().size(), 12u);
+    EXPECT_EQ(FiredTypes().size(), 13u);
     EXPECT_TRUE(player.Tips().empty());
     player.Clear();
 }
@@ -478,7 +481,7 @@ TEST_F(PlaySkillShowTest, FiguresOrAPanelGoneMidwayAreSkipped) {
     Destroy(player.ShowPanel()->Obj());
     StepTo(1.95f);
     EXPECT_FALSE(player.IsPlay(1001));
-    EXPECT_EQ(FiredTypes().size(), 12u);
+    EXPECT_EQ(FiredTypes().size(), 13u);
     player.Clear();
 }
 
