@@ -127,19 +127,35 @@ Task<bool> Update() {
     co_return (co_await check.SaveVersion()).Succeeded();
 }
 
-// At a player's frame rate, since each step waits for a frame. Returns the longest frame's seconds.
-double RunUpdate(const std::string& url) {
+// Bytes of this process in memory now.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+struct UpdateFigures {
+    double longestFrame = 0;  // seconds
+    double memoryRise = 0;    // bytes above what the process held when the update began
+};
+
+// At a player's frame rate, since each step waits for a frame.
+UpdateFigures RunUpdate(const std::string& url) {
     Application::Start({"package", "out"});
     AssetBundles::SetDownloadUrl(url);
-    double longest = 0;
+    UpdateFigures figures;
+    const double before = ResidentBytes();
     const Task<bool> update = Update();
     while (!update.IsDone()) {
         std::this_thread::sleep_for(kFrameTime);
-        longest = std::max(longest, Bench::Time([] { Frame::Run(kFrameTime.count()); }));
+        figures.longestFrame =
+            std::max(figures.longestFrame, Bench::Time([] { Frame::Run(kFrameTime.count()); }));
+        figures.memoryRise = std::max(figures.memoryRise, ResidentBytes() - before);
     }
     if (!update.Result()) throw Error("The update failed");
     Frame::Shutdown();
-    return longest;
+    return figures;
 }
 
 void RunBaseline() {
@@ -170,16 +186,20 @@ int main() try {
     ReplaceFile("urls", AsBytes(urls));
 
     Bench::Timings best;
-    double longestFrame = 0;
-    const auto ours = [&] { longestFrame = std::max(longestFrame, RunUpdate(nginx.url)); };
+    UpdateFigures worst;
+    const auto ours = [&] {
+        const UpdateFigures figures = RunUpdate(nginx.url);
+        worst.longestFrame = std::max(worst.longestFrame, figures.longestFrame);
+        worst.memoryRise = std::max(worst.memoryRise, figures.memoryRise);
+    };
     for (int round = 0; round < kRounds; ++round) {
         best.ours = std::min(best.ours, TimeFromEmpty(ours));
         best.baseline = std::min(best.baseline, TimeFromEmpty(RunBaseline));
     }
     Bench::Report("update", best,
                   fmt::format("times curl, openssl and sync for 1,020 bundles (longest frame "
-                              "{:.2f} ms)",
-                              longestFrame * 1e3));
+                              "{:.2f} ms, memory at most {:.1f} MiB above the start)",
+                              worst.longestFrame * 1e3, worst.memoryRise / (1 << 20)));
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     return EXIT_FAILURE;

@@ -1,7 +1,10 @@
 #include "core/tools/tools.h"
 
+#include <locale>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/base/scope_exit.h"
 #include "engine/media/particles/particle_system_renderer.h"
 #include "support/engine_test.h"
 
@@ -60,6 +63,24 @@ TEST_F(ToolsTest, TextsBecomeValues) {
     EXPECT_EQ(ToStringVector3({0.1f, -2, 0}), "0.1,-2,0");
     EXPECT_EQ(StringToColor("80FF0033", {}), (Color{1, 0, 0.2f, 1}));
     EXPECT_THROW(StringToColor("#FF0000", {}), FormatError);
+}
+
+// A device may write numbers with a decimal comma and grouped thousands; the game's texts never do.
+TEST_F(ToolsTest, NumbersAreReadAndWrittenTheSameInAnyLocale) {
+    struct DecimalComma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    const ScopeExit restore([&] { std::locale::global(before); });
+
+    EXPECT_EQ(StrToFloat("1.5", 0), 1.5f);
+    EXPECT_EQ(StrToVector2("2.25,-1000.5"), Vector2(2.25f, -1000.5f));
+    EXPECT_EQ(ToStringVector3({0.1f, -2, 12345.5f}), "0.1,-2,12345.5");
+    EXPECT_EQ(GetTwoDoubleValue(1234.567), 1234.56);
+    EXPECT_EQ(FixJsonDataToFloat(ParseJson(R"({"k": 1234.5})"), "k", 0), 1234.5f);
 }
 
 TEST_F(ToolsTest, TruncationCutsTheWrittenDigits) {

@@ -10,6 +10,7 @@
 #include "engine/media/graphics/image_file.h"
 #include "engine/media/particles/particle_system.h"
 #include "engine/media/particles/particle_system_renderer.h"
+#include "engine/media/sequencer/register_types.h"
 #include "engine/media/skeleton/skeleton_renderer.h"
 #include "engine/media/video/video_player.h"
 #include "engine/scene/frame.h"
@@ -62,6 +63,7 @@ void RegisterMediaTypes() {
     RegisterDrawing();
     RegisterSoundAndVideo();
     RegisterAnimation();
+    RegisterSequencerTypes();
 
     static std::once_flag joined;
     std::call_once(joined, &JoinFrameLoop);

@@ -64,9 +64,17 @@ template <void (Component::*Callback)()>
 void ComponentRunner::Run(Component::Pass pass) {
     CloseHoles(pass);
     const std::vector<Component*>& components = _lists[pass].components;
-    // Those enabled during the run wait for the next frame.
-    for (std::size_t slot = 0, count = components.size(); slot < count; ++slot) {
-        if (Component* component = components[slot]) Log::Guard([&] { (component->*Callback)(); });
+    // Those enabled during the run wait for the next frame. One try around the loop, entered again
+    // after a failure, keeps the common path a plain loop of calls.
+    const std::size_t count = components.size();
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        try {
+            for (; slot < count; ++slot) {
+                if (Component* component = components[slot]) (component->*Callback)();
+            }
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
     }
 }
 
