@@ -10,7 +10,7 @@ std::shared_ptr<Download> Download::Start(std::shared_ptr<DownloadQueue> queue,
                                           const std::vector<PinnedFile>& files,
                                           DownloadPriority priority,
                                           std::function<Task<>()> conclude) {
-    const std::shared_ptr<Download> download(new Download);
+    std::shared_ptr<Download> download(new Download);
     download->_queue = std::move(queue);
     download->_conclude = std::move(conclude);
     download->_batch = std::make_shared<DownloadBatch>();
@@ -44,7 +44,8 @@ Task<bool> Download::Try() {
             _error = failure.what();
         }
     }
-    co_return _error.empty();
+    const bool succeeded = _error.empty();
+    co_return succeeded;
 }
 
 Task<> Download::FollowTransfers() {

@@ -16,7 +16,7 @@ public:
     std::shared_ptr<K> AddComponent(Args... args) {
         const auto type = ComponentType::Of<K>();
         RequireAbsent(type);
-        const auto component =
+        auto component =
             ComponentFactory::CreateWithOwner<K, Args...>(this, std::move(args)..., IsFromPool());
         componentDict.emplace(type, component);
         return component;

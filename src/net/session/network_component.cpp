@@ -54,7 +54,7 @@ AService& NetworkComponent::RequireService() const {
 std::shared_ptr<Session> NetworkComponent::AddSession(std::shared_ptr<AChannel> channel,
                                                       ErrorAction onError,
                                                       ConnectAction onConnect) {
-    const auto session =
+    auto session =
         ComponentFactory::CreateWithOwner<Session, std::shared_ptr<AChannel>, ErrorAction,
                                           ConnectAction>(this, channel, onError, onConnect, true);
     if (!sessions.emplace(session->Id, session).second) {
