@@ -36,11 +36,6 @@ float Progress() {
     return IsUp("Patch/Bar") ? Scene::Find("Patch/Bar")->GetComponent<Slider>()->Value() : 0;
 }
 
-// The bar has been full once already, for the manifests.
-bool IsDownloading() {
-    return Progress() > 0.2f && Progress() < 1;
-}
-
 // Whether the sun stands between the mountains, as it does once the entry video has played.
 bool IsDawn(const Picture& picture) {
     return picture.At(360, 380).r > 200;
@@ -71,6 +66,11 @@ private:
 
 class StartUpTest : public SampleTest {
 protected:
+    // The bar fills first for the manifests, and then again, under its own words, for the bundles.
+    static bool IsDownloading() {
+        return Shows("Updating the game") && Progress() > 0.2f && Progress() < 1;
+    }
+
     // Runs the player as a program of its own until the game has started, and closes it.
     void PlayInAProcess() {
         const std::string command = fmt::format(
@@ -116,7 +116,6 @@ TEST_F(StartUpTest, AFirstStartShowsEachScreenInTurn) {
     TakePicture();
 
     StepUntil(IsDownloading);
-    EXPECT_TRUE(Shows("Updating the game"));
     const Picture patch = TakePicture();
     EXPECT_TRUE(IsDawn(patch));
     EXPECT_NEAR(patch.Count(kGold, {72, 116, 576, 1}), Progress() * 576, 4);
