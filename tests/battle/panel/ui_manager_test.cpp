@@ -162,7 +162,8 @@ TEST_F(UIManagerTest, TheManagerMayGoWhileAViewLoadsOrFromAnAnswer) {
     int answers = 0;
     const auto count = [&](const std::shared_ptr<Panel>&) { ++answers; };
     manager.OpenView(UIType::SkillShow, count);
-    Destroy(&manager.Owner());
+    // At once: destroyed at the end of the frame, it could still answer a load that came sooner.
+    DestroyImmediate(&manager.Owner());
     Step();
 
     // A new manager is made on demand; the old one's view is let go when it arrives.
