@@ -1,0 +1,40 @@
+#include "battle/editor/battle_skill_data_set_json.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "battle/editor/remove_all.h"
+
+namespace Quenmar::BattleSkill {
+namespace {
+
+constexpr std::string_view kEffect = "Effect:";
+constexpr std::string_view kSound = "Sound:";
+
+void AddOnce(std::vector<std::string>& list, std::string item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(std::move(item));
+}
+
+}  // namespace
+
+void BattleSkillData_SetJson::Describe(Engine::Fields<BattleSkillData_SetJson>& fields) {
+    fields.Add("infos", &BattleSkillData_SetJson::infos);
+}
+
+std::string BattleSkillData_SetJson::SingleInfo::Mark() const {
+    std::vector<std::string> effects, sounds;
+    for (const std::string& path : asssetPaths) {
+        if (path.starts_with(kEffect)) {
+            AddOnce(effects, RemoveAll(path, kEffect));
+        } else if (path.starts_with(kSound)) {
+            AddOnce(sounds, RemoveAll(path, kSound));
+        }
+    }
+    return fmt::format("{},{},{},{},effect:{}|sound:{}|actorNode:{}", id, atk_type,
+                       skillUsefulCamp_type, skillTargetChoice_type, fmt::join(effects, ";"),
+                       fmt::join(sounds, ";"), fmt::join(actorNodes, ";"));
+}
+
+}  // namespace Quenmar::BattleSkill

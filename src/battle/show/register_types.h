@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quenmar {
+
+// Called by RegisterBattleTypes.
+void RegisterShowTypes();
+
+}  // namespace Quenmar
