@@ -3,7 +3,8 @@
 // Panels of the skill show.
 //
 // UIManager opens and closes panels by type, each at most once at a time. An open loads the
-// panel's view template through the asset bundles, so it may complete after OpenView returns;
+// panel's view template, "Assets/DynamicRes/Prefabs/UI/" + its AssetPath + ".prefab", through the
+// asset bundles and places it on the manager's object, so it may complete after OpenView returns;
 // callers that ask for the same type meanwhile are answered when it does. Clear forgets every
 // panel, destroys their views and drops whatever was waiting, an open in progress included.
 //

@@ -157,6 +157,29 @@ TEST_F(UIManagerTest, InitForgetsOpenPanelsAndDropsOpensInProgress) {
     EXPECT_TRUE(Scene::FindComponents<SkillShowPanelMono>().empty());
 }
 
+TEST_F(UIManagerTest, TheManagerMayGoWhileAViewLoadsOrFromAnAnswer) {
+    Package();
+    int answers = 0;
+    const auto count = [&](const std::shared_ptr<Panel>&) { ++answers; };
+    manager.OpenView(UIType::SkillShow, count);
+    Destroy(&manager.Owner());
+    Step();
+
+    // A new manager is made on demand; the old one's view is let go when it arrives.
+    UIManager& next = UIManager::Instance();
+    next.Init();
+    next.OpenView(UIType::SkillShow, [&](const std::shared_ptr<Panel>& panel) {
+        ++answers;
+        EXPECT_TRUE(panel->IsOpen());
+        Destroy(&next.Owner());
+    });
+    next.OpenView(UIType::SkillShow, count);
+    StepUntil([&] { return answers > 0; });
+    Step();
+    EXPECT_EQ(answers, 2) << "the manager lasts out the frame, and answers those waiting";
+    EXPECT_TRUE(Scene::FindComponents<SkillShowPanelMono>().empty());
+}
+
 TEST_F(UIManagerTest, AViewThatCannotBeLoadedFailsTheOpen) {
     Package(false);
 
