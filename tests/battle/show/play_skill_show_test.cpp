@@ -26,7 +26,6 @@ namespace {
 using namespace Engine;
 using namespace Quenmar::BattleSkill;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 constexpr double kStep = 0.1;  // a frame; the skills' events lie between frames
 constexpr char kRoot[] = "Assets/DynamicRes/";
