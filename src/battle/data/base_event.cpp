@@ -91,8 +91,8 @@ bool BaseEvent::SameFieldsAs(const BaseEvent& other) const {
     return StoredFields().Same(Whole(), other.Whole());
 }
 
-void BaseEvent::ReadFields(const Engine::Json& json) {
-    ReadLeniently(StoredFields(), Whole(), json);
+void BaseEvent::ReadFields(const Engine::Json& json, const BaseEvent& defaults) {
+    ReadLeniently(StoredFields(), Whole(), json, defaults.Whole());
 }
 
 }  // namespace Quenmar::BattleSkill

@@ -71,7 +71,8 @@ protected:
 
     void CopyInto(BaseEvent& copy) const;
     bool SameFieldsAs(const BaseEvent& other) const;
-    void ReadFields(const Engine::Json& json);
+    // A missing member takes its value in `defaults`, a new event of the same class.
+    void ReadFields(const Engine::Json& json, const BaseEvent& defaults);
 };
 
 // The operations that come from Self's list of fields.
@@ -86,7 +87,7 @@ public:
     bool IsSame(const BaseEvent* other) const override {
         return BaseEvent::IsSame(other) && typeid(*other) == typeid(Self) && SameFieldsAs(*other);
     }
-    void ParseByJsonData(const Engine::Json& json) override { ReadFields(json); }
+    void ParseByJsonData(const Engine::Json& json) override { ReadFields(json, Self()); }
 
     // Most captions serve as the name too.
     std::string Name() const override { return GetMark(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A black mask, a camera shake, a focus or the end of a focus. Some fields read from a file
-// that lacks them differently from how a new event starts (see Describe).
+// A black mask, a camera shake, a focus or the end of a focus. A file that lacks them means 5 for
+// the six random shake ranges and 1 (Target) for focus_type, though a new event starts them at 0.
 
 #include <string>
 

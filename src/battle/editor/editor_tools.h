@@ -1,6 +1,6 @@
 #pragma once
 
-// File helpers of the skill editor.
+// File operations of the skill editor.
 
 #include <string>
 #include <string_view>

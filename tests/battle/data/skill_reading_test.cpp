@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "battle/data/actor_ani_event.h"
 #include "battle/data/camera_effect_event.h"
@@ -126,6 +127,25 @@ TEST_F(SkillReading, SomeFieldsReadOtherwiseThanANewEventStarts) {
 
     // Null counts as missing.
     EXPECT_EQ(OnlyEvent<MomentEvent>(R"({"type": 888, "mType": null})")->mType, 2);
+}
+
+TEST_F(SkillReading, AMissingMemberTakesTheDefaultEvenInAUsedEvent) {
+    ActorAniEvent actor;
+    actor.clipName = "atk";
+    actor.limitLine = 5;
+    actor.curePosX = std::make_unique<BAEvent_AniCure>();
+    actor.ParseByJsonData(nlohmann::json::parse(R"({"moveTime": 2})"));
+    EXPECT_EQ(actor.clipName, "");
+    EXPECT_EQ(actor.limitLine, 2);
+    EXPECT_EQ(actor.curePosX, nullptr);
+    EXPECT_EQ(actor.moveTime, 2);
+
+    CameraEffectEvent camera;
+    camera.focus_type = 3;
+    camera.duration = 4;
+    camera.ParseByJsonData(nlohmann::json::parse("{}"));
+    EXPECT_EQ(camera.focus_type, 1);
+    EXPECT_EQ(camera.duration, 1);
 }
 
 TEST_F(SkillReading, ValuesOfAnotherKindReadAsZeroFalseOrTheirText) {
