@@ -1,7 +1,12 @@
-// One slash, staged two ways. A skill file names its figures, effects and sounds and gives each
-// event its time; the skill show player opens a panel of its own and plays it there. A skill
-// template instead carries a track sequence, which moves figures that the game has placed in the
-// world. Only one of them plays at a time, and the stage is cleared when it ends.
+// One slash, staged two ways. Only one plays at a time, and the stage is cleared when it ends.
+//
+// A skill file gives each event of a show its time. The skill show player opens its panel,
+// Prefabs/UI/SkillShow.prefab, with a camera and a map of its own, and finds the rest by the ids
+// and names in the file: the figures in Prefabs/Skeleton/BattleUI/, the effects of the attacker
+// in Prefabs/Effect/SkillTemp/210001/, the sound in Sound/battle/ (docs/formats/show_stage.md).
+//
+// A skill template carries a track sequence instead, which moves figures that the game has placed
+// in the world, here in Battle/Arena.prefab.
 
 #include "assets.h"
 #include "battle/action/skill_action_controller.h"
@@ -75,10 +80,9 @@ class BattlePage : public Component {
         Stop();
         ShowIdle(false);
         _arena = Instantiate(*LoadAsset<Template>("Battle/Arena.prefab"));
-        const Transform& arena = _arena->GetTransform();
-        const auto place = [&](const char* figure, const char* spot) {
-            const auto figureTemplate =
-                LoadAsset<Template>(fmt::format("Battle/Figures/{}", figure));
+        Transform& arena = _arena->GetTransform();
+        const auto place = [&](const std::string& figure, const char* spot) {
+            const auto figureTemplate = LoadAsset<Template>("Battle/Figures/" + figure);
             return Instantiate(*figureTemplate, arena.Find(spot))->GetComponent<SkeletonRenderer>();
         };
         const Ref<SkeletonRenderer> hero = place("Knight.prefab", "Home");
@@ -86,7 +90,7 @@ class BattlePage : public Component {
 
         const auto slash = LoadAsset<Template>("Battle/Skills/Slash.prefab");
         SkillActionController& skill =
-            *Instantiate(*slash, &_arena->GetTransform())->GetComponent<SkillActionController>();
+            *Instantiate(*slash, arena)->GetComponent<SkillActionController>();
         skill._actor = hero;
         skill._targets = {foe};
         skill._actorPointer = hero->GetTransform();
