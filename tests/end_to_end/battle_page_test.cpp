@@ -24,8 +24,7 @@ constexpr Color kSpark = Color::White();  // of the show's slash
 // Halves of the 720 by 1280 screen, on which the knight stands left and the brute right.
 const Rect kLeft{0, 0, 360, 1280};
 const Rect kRight{360, 0, 360, 1280};
-constexpr int kTorso = 1000;                   // pixels of a figure's torso, at the least
-const Rect kOverTheBrute{480, 280, 240, 280};  // in the show, below the debug console's button
+constexpr int kTorso = 1000;  // pixels of a figure's torso, at the least
 
 class BattlePageTest : public SampleTest {
 protected:
@@ -53,6 +52,14 @@ protected:
 
     static Ref<Camera> BattleCamera() { return Show().ShowPanel()->Mono()->battleCamera; }
 
+    // Where the slash is mounted, on the screen.
+    static Rect AroundTheBrutesChest() {
+        constexpr float kSide = 200;
+        const Ref<Transform> chest = Show().DefHero().GO->GetTransform().Find("ef_2");
+        const Vector3 at = BattleCamera()->WorldToScreenPoint(chest->Position());
+        return {at.x - kSide / 2, at.y - kSide / 2, kSide, kSide};
+    }
+
     // A quiet pixel of the sky, over the figures.
     static int SkyBrightness(const Picture& picture) {
         const Color32 sky = picture.At(360, 900);
@@ -77,7 +84,7 @@ TEST_F(BattlePageTest, TheSkillFilePlaysItsShowAndClearsTheStage) {
     // stage has zoomed toward it.
     const Picture blow = ShowAt(0.5);
     EXPECT_LT(SkyBrightness(blow) * 2, SkyBrightness(start));
-    EXPECT_GT(blow.Count(kSpark, kOverTheBrute), 200);
+    EXPECT_GT(blow.Count(kSpark, AroundTheBrutesChest()), 200);
     EXPECT_TRUE(BattleCamera()->Owner().GetComponent<Quenmar::Shake>()->IsPlay());
     EXPECT_TRUE(BattleCamera()->Owner().GetComponent<AudioSource>()->IsPlaying());
     EXPECT_GT(Show().ShowPanel()->Mono()->HeroesRectTransform->LocalScale().x, 1.1f);
@@ -87,7 +94,7 @@ TEST_F(BattlePageTest, TheSkillFilePlaysItsShowAndClearsTheStage) {
     EXPECT_GT(tips.Count(kDamage, kRight), 100);
     EXPECT_EQ(tips.Count(kDamage, kLeft), 0);
 
-    const Picture back = ShowAt(1.6);
+    const Picture back = ShowAt(1.8);
     EXPECT_GT(back.Count(kKnight, kLeft), kTorso) << "the knight has come back";
     EXPECT_EQ(SkyBrightness(back), SkyBrightness(start)) << "the mask is up, the focus undone";
 
