@@ -119,7 +119,7 @@ class BattlePage : public Component {
 const PageListing<BattlePage> kListing({.order = 60,
                                         .name = "Battle",
                                         .summary = "A skill file and a track sequence",
-                                        .icon = "spark",
+                                        .icon = "battle",
                                         .accent = kGold,
                                         .hasBackdrop = false});
 
