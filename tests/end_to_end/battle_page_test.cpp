@@ -135,16 +135,18 @@ TEST_F(BattlePageTest, ChoosingTheOtherSkillOrLeavingStopsWhatPlays) {
     ClickOn("Track sequence");
     EXPECT_FALSE(Show().ShowPanel());
     EXPECT_TRUE(Show().Tips().empty());
-    EXPECT_FALSE(IsIdle());
-    Step(kFrame, 20);
+    EXPECT_TRUE(Scene::Find("Arena"));
 
-    ClickOn("Skill file");
+    Step(kFrame, 20);
+    PlayFile();
     EXPECT_FALSE(Scene::Find("Arena"));
-    StepUntil([] { return !Show().ExecuteEvents().empty(); });
     GoBack();
     EXPECT_FALSE(Show().ShowPanel());
     EXPECT_FALSE(Scene::Find("SkillShow"));
-    Step(kFrame, 2);
+
+    OpenPage("Battle");
+    ClickOn("Track sequence");
+    GoBack();
     EXPECT_FALSE(Scene::Find("Arena"));
 }
 
