@@ -78,6 +78,8 @@ def draw_sprites():
                           line(p, -16 + 9j, 16 + 9j) - pen, disc(p, -7 + 9j, 6)),
         "lists": union(*(union(disc(p, -14 + y, 3), line(p, -5 + y, 16 + y) - pen)
                          for y in (-12j, 0, 12j))),
+        "battle": union(line(p, -7 + 7j, 15 - 15j) - pen, line(p, -14 + 2j, -2 + 14j) - pen,
+                        line(p, -7 + 7j, -13 + 13j) - pen, disc(p, -15 + 15j, 3)),
     }
     for name, distance in icons.items():
         save_sprite(name, cover(distance))

@@ -47,7 +47,7 @@ inline constexpr TextStyle kTitle{40}, kHeading{30}, kBody{26}, kCaption{22, kMu
 
 // White, to be tinted. "panel", "outline", "bar" and "corners" (which rounds off a picture) stretch
 // by slicing; "disc" and "glow" are round; the icons are "back", "next", "tick", "spark",
-// "network", "plot", "controls" and "lists".
+// "network", "plot", "controls", "lists" and "battle".
 std::shared_ptr<Engine::Sprite> GetSprite(const std::string& name);
 
 // An empty rectangle, to hold other things.
