@@ -157,6 +157,15 @@ TEST_F(Gestures, LinesLinkEachTargetOnce) {
     lock.SetTargetList(lock.TargetList());
     mouse.Click({100, 100});
     EXPECT_EQ(Heard(), "0^");
+
+    lock.SetTargetList(lock.TargetList());
+    finger.Press({50, 100});
+    finger.Cancel();
+    EXPECT_EQ(Heard(), "0");
+    EXPECT_EQ(lock.ParentRect->ChildCount(), 1) << "a cancelled touch ends nothing";
+    finger.Click(kOutside);
+    EXPECT_EQ(Heard(), "^");
+    EXPECT_EQ(lock.ParentRect->ChildCount(), 0);
 }
 
 TEST_F(Gestures, ADraggedLineKeepsUpWithThePointerAtAnyScale) {
