@@ -242,6 +242,17 @@ TEST_F(Behaviours, TheAnimationPlayerHidesItsTargetUntilItPlays) {
     EXPECT_EQ(Watch(3), "223");
     EXPECT_TRUE(animation->IsPlaying());
 
+    // Hiding one above would disable the player, and showing it again would start the wait over.
+    const auto stage = SceneObject::Create("Stage");
+    root->GetTransform().SetParent(stage->GetTransform());
+    const auto above =
+        stage->AddComponent<Animation>([](Animation& added) { added.playAutomatically = false; });
+    above->clip = animation->clip;
+    root->GetComponent<Framework::utils::AnimationPlayer>()->animationComp = above;
+    Reactivate();
+    EXPECT_EQ(Watch(3), "333");
+    EXPECT_TRUE(above->IsPlaying());
+
     Reactivate();
     Destroy(root);
     EXPECT_EQ(Watch(4), "xxxx");
