@@ -105,9 +105,8 @@ private:
 class IfConditional : public Branch {
 public:
     bool condition = false;
-    CompareFunction compareOperator = CompareFunction::Disabled;  // for authoring tools only
-
-    static constexpr std::string_view kCompareOperatorLabel = "Compare Function";
+    // For authoring tools only, which label it "Compare Function"; a run never reads it.
+    CompareFunction compareOperator = CompareFunction::Disabled;
 
     static void Describe(Engine::Fields<IfConditional>& fields);
 
