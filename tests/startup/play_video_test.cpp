@@ -74,6 +74,19 @@ TEST_F(PlayVideoTest, AHeldClipPlaysPausesEndsAndStops) {
     EXPECT_EQ(events, "stop* completed ");
 }
 
+TEST_F(PlayVideoTest, AClipOfAnotherSizeGetsASurfaceOfItsOwn) {
+    video->Play(clip, 1);
+    AwaitRedPicture();
+    const auto surface = image->texture;
+
+    // The caller has moved the player to another image, and left the first one as it was.
+    video->rawImage = AddRect("Other", {0, 0, 48, 64})->AddComponent<RawImage>();
+    video->Play(std::make_shared<VideoClip>(ToBytes(MediaFile("blue_small.mp4"))), 1);
+    EXPECT_EQ(video->rawImage->texture->Size(), Vector2(48, 64));
+    EXPECT_EQ(image->texture, surface);
+    EXPECT_TRUE(std::ranges::all_of(surface->Pixels(), [](auto byte) { return byte == 0; }));
+}
+
 TEST_F(PlayVideoTest, AClipStartedAtTheEndOfAnotherIsLeftToPlay) {
     video->OnPlayOver = [&] {
         video->OnPlayOver = Note("over");

@@ -61,8 +61,15 @@ TEST_F(UpdateManagerTest, AnUpdateTellsItsStepsAndASecondHasNothingToDo) {
     const auto [succeeded, check] = Await(manager->LoadVersions());
     ASSERT_TRUE(succeeded);
     Await(manager->TryUpdateByCheckUpdate(check));
-    EXPECT_EQ(events, "start v1 Checking v1 finish ");
+    EXPECT_EQ(std::exchange(events, {}), "start v1 Checking v1 finish ");
     EXPECT_THAT(assets.TakeRequests(), SizeIs(1));
+
+    // A version whose bundles are all here already.
+    Publish(2, 1);
+    RuntimeInfo::ChannelVersion->version = 2;
+    Await(manager->TryUpdate());
+    EXPECT_EQ(events, "start v1 Checking Listing Fetching Ready v2 finish ");
+    EXPECT_THAT(assets.TakeRequests(".bundle"), IsEmpty());
 }
 
 TEST_F(UpdateManagerTest, AFailedAttemptStartsOverAfterASecond) {

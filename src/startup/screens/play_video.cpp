@@ -103,6 +103,8 @@ void PlayVideo::BeginStart(float speed) {
 
 void PlayVideo::SetClip(const std::shared_ptr<VideoClip>& clip) {
     if (!_renderTexture || _renderTexture->Size() != Vector2(clip->Width(), clip->Height())) {
+        // An image that another caller pointed at the old one must not go on showing its picture.
+        if (_renderTexture) _renderTexture->Release();
         _renderTexture = std::make_shared<RenderTexture>(clip->Width(), clip->Height());
     }
     Player().source = VideoSource::Clip;
