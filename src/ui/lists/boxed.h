@@ -22,8 +22,14 @@ public:
     Boxed(const char* text) : Boxed(text ? Boxed(std::string(text)) : Boxed()) {}
 
     template <class T>
-        requires(!std::same_as<T, Boxed>)
+        requires(!std::same_as<T, Boxed> && !std::is_convertible_v<T, const char*>)
     Boxed(T value) : _box(std::make_shared<const BoxOf<T>>(std::move(value))) {}
+
+    // The type that a T is kept as, and read back as.
+    template <class T>
+    using Kept =
+        std::conditional_t<std::is_convertible_v<T, const char*> && !std::is_null_pointer_v<T>,
+                           std::string, T>;
 
     bool IsNull() const { return Identity() == nullptr; }
 

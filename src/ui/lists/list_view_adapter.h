@@ -63,7 +63,7 @@ public:
     // item that holds another type stays as it is.
     template <class Range>
     void UpdateData(const Range& datas) {
-        using T = std::remove_cvref_t<decltype(*std::begin(datas))>;
+        using T = Boxed::Kept<std::remove_cvref_t<decltype(*std::begin(datas))>>;
         ReplaceData(std::vector<Boxed>(std::begin(datas), std::end(datas)),
                     [](const Boxed& old) { return old.IsNull() || old.As<T>(); });
     }

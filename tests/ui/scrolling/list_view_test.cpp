@@ -178,6 +178,8 @@ TEST_F(ListViewTest, UpdatesDataInPlace) {
     list->AddData("text");
     list->UpdateData(std::vector{1, 2, 3, 4, 5});
     EXPECT_EQ(list->GetData<std::string>(3), "text");
+    list->UpdateData(std::array{"a", "b", "c", "new", "e"});
+    EXPECT_EQ(list->GetData<std::string>(3), "new");
     EXPECT_THAT(list->GetDataSource<int>(), ElementsAre(1, 2, 3, 0, 5));
     log.ExpectError("Wanted Type: int");
     EXPECT_THROW(list->GetData<int>(5), IndexError);
