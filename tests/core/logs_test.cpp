@@ -70,8 +70,10 @@ TEST_F(LogsTest, TheHelperSpeaksThroughTheDebugCategory) {
 TEST_F(LogsTest, TheFirstUseKeepsTheNewestFilesAndWritesNothingWithoutTheSwitch) {
     for (int day = 10; day < 27; ++day) data.Write(fmt::format("logs/2001-01-{}.log", day));
     data.Write("logs/0-notes.txt");
+    std::filesystem::create_directory(data / "logs/2001-01-01.log");  // a folder is no log file
     Log::Debug().D("unwritten");
 
+    EXPECT_TRUE(std::filesystem::is_directory(data / "logs/2001-01-01.log"));
     const auto files = data.Files();
     ASSERT_EQ(files.size(), 16u);
     EXPECT_EQ(files[0], "logs/0-notes.txt");

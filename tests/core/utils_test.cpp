@@ -84,11 +84,15 @@ TEST_F(UtilsTest, DrawsFollowTheWeights) {
 
 TEST_F(UtilsTest, FilesAreListedByPatternAndNamedByRule) {
     using enum SreachFilePathRule;
-    for (const char* file : {"v1.2/a.b.txt", "v1.2/plain", "v1.2/sub/图.txt"}) data.Write(file);
+    for (const char* file : {"v1.2/a.b.txt", "v1.2/plain", "v1.2/.keep", "v1.2/sub/图.txt"}) {
+        data.Write(file);
+    }
     std::vector<std::string> paths{"stale"};
 
     GetFilePathByDir(data / "v1.2", paths, SFPR_FullPathButExtension, "*.*");
-    EXPECT_THAT(paths, ElementsAre(data / "v1.2/a.b", data / "v1.2/plain"));
+    EXPECT_THAT(paths, ElementsAre(data / "v1.2/", data / "v1.2/a.b", data / "v1.2/plain"));
+    GetFilePathByDir(data / "v1.2", paths, SFPR_FileNameButExtension);
+    EXPECT_THAT(paths, ElementsAre("", "a.b", "plain"));
     GetFilePathByDir(data.Path(), paths, SFPR_FileName, "?.t*t", SearchOption::AllDirectories);
     EXPECT_THAT(paths, ElementsAre("图.txt"));
     GetFilePathByDir(data / "missing", paths);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/extensions/string_extension.h"
 #include "engine/base/text.h"

@@ -22,7 +22,9 @@ void DeleteOldFiles(const fs::path& directory) {
     std::vector<fs::path> files;
     for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (entry->path().extension() == LogHandler::LOG_EXT) files.push_back(entry->path());
+        if (entry->path().extension() == LogHandler::LOG_EXT && entry->is_regular_file(error)) {
+            files.push_back(entry->path());
+        }
     }
     std::sort(files.begin(), files.end());  // named by date, so the oldest come first
     files.resize(files.size() - std::min(files.size(), LogHandler::REMAIN_FILES_COUNT));

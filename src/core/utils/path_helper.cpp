@@ -33,11 +33,18 @@ bool Matches(std::u32string_view name, std::u32string_view pattern) {
     return pattern.find_first_not_of('*', next) == std::u32string_view::npos;
 }
 
+// The name up to its last point, which for ".gitkeep" leaves nothing.
+std::string WithoutExtension(const fs::path& file) {
+    const std::string name = file.filename();
+    return name.substr(0, name.rfind('.'));
+}
+
 fs::path NameBy(SreachFilePathRule rule, const fs::path& file) {
     switch (rule) {
         case SreachFilePathRule::SFPR_FileName: return file.filename();
-        case SreachFilePathRule::SFPR_FileNameButExtension: return file.stem();
-        case SreachFilePathRule::SFPR_FullPathButExtension: return file.parent_path() / file.stem();
+        case SreachFilePathRule::SFPR_FileNameButExtension: return WithoutExtension(file);
+        case SreachFilePathRule::SFPR_FullPathButExtension:
+            return file.parent_path() / WithoutExtension(file);
         case SreachFilePathRule::SFPR_FullPath: break;
     }
     return file;

@@ -11,8 +11,8 @@
 
 // The loaded game assembly, and calls into it by name. Main thread only.
 //
-//     const Engine::Value price = GlobalScript::CallHotFixStaticMethod("Shop", "Price", {"gem",
-//     3}); if (price) Show(price.As<int>());
+//     const auto price = GlobalScript::CallHotFixStaticMethod("Shop", "Price", {"gem", 3});
+//     if (price) Show(price.As<int>());
 namespace GlobalScript {
 
 // Empty until the first hand-over, and replaced by each later one.
