@@ -304,8 +304,10 @@ void PlaySkillShow::AddSorts() const {
 void PlaySkillShow::Fire(const std::shared_ptr<BaseEvent>& event,
                          std::vector<Moment>& resultMoment) {
     // A fault of one event is logged, and the show goes on.
+    const std::uint64_t show = _show;
     Log::Guard([&] { Dispatch(*event, resultMoment); });
-    _executeEvents.push_back(event);
+    // An event that ended its show belongs to no show.
+    if (!IsOver(show)) _executeEvents.push_back(event);
 }
 
 void PlaySkillShow::Dispatch(BaseEvent& event, std::vector<Moment>& resultMoment) {

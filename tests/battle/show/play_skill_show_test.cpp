@@ -532,6 +532,7 @@ TEST_F(PlaySkillShowTest, AnEffectMayClearTheShowAsItAppears) {
     EXPECT_FALSE(player.ShowPanel());
     EXPECT_FALSE(player.IsPlay(7));
     EXPECT_THAT(times, ElementsAre(0, 0, 0)) << "the clock stopped in its first step of events";
+    EXPECT_TRUE(player.ExecuteEvents().empty()) << "the cleared show keeps no event";
 }
 
 TEST_F(PlaySkillShowTest, ClearAtAnyFrameLeavesNothingBehind) {
