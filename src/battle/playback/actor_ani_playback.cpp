@@ -15,7 +15,6 @@ using namespace Engine;
 namespace {
 
 constexpr char kIdle[] = "idle";
-constexpr float kPanelUnitsPerWorldUnit = 200;
 constexpr float kNoTime = 1e-6f;  // a move this short takes no time
 
 struct Places {
@@ -88,9 +87,9 @@ void ActorAniEvent::Execute(const Ref<SceneObject>& atkGo, const Ref<SkeletonGra
             break;
         case ActorMoveTargetType::LimitLine:
             if (at.centre) {
-                point =
-                    Vector2(at.centre->x - side * Stage::kBesideCentre,
-                            at.centre->y + Tools::GetHeroPosY(limitLine) / kPanelUnitsPerWorldUnit);
+                point = Vector2(
+                    at.centre->x - side * Stage::kBesideCentre,
+                    at.centre->y + Tools::GetHeroPosY(limitLine) / Stage::kPanelUnitsPerWorldUnit);
             }
             break;
         case ActorMoveTargetType::MoveCampCentre:

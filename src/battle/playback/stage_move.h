@@ -16,12 +16,14 @@
 
 namespace Quenmar::BattleSkill::Stage {
 
+inline constexpr float kPanelUnitsPerWorldUnit = 200;
+
 // World units, from the fixed layout of the stage.
 inline constexpr float kStandOff = 0.565f;      // a figure stops this far in front of another
 inline constexpr float kBesideCentre = 0.285f;  // a step beside the centre line
 // From the centre line to the centre of a camp: the front column stands 170 panel units from the
 // line, and the middle column one column step (138) behind it.
-inline constexpr float kToCampCentre = (170 + 138) / 200.0f;
+inline constexpr float kToCampCentre = (170 + 138) / kPanelUnitsPerWorldUnit;
 
 // The world position, without z.
 inline Engine::Vector2 PlaceOf(const Engine::Transform& transform) {
