@@ -30,18 +30,8 @@ public:
     std::shared_ptr<Engine::AudioClip> CreateAudioClip(const std::string& name) const;
     std::shared_ptr<Engine::VideoClip> CreateVideoClip(const std::string& name) const;
 
-    // The loaded assets by path, null where the load failed.
-    const std::map<std::string, std::shared_ptr<Engine::Asset>>& EffectAssets() const {
-        return _effectAssets;
-    }
-    const std::map<std::string, std::shared_ptr<Engine::Asset>>& AudioAssets() const {
-        return _audioAssets;
-    }
-    const std::map<std::string, std::shared_ptr<Engine::Asset>>& VideoAssets() const {
-        return _videoAssets;
-    }
-
 private:
+    // By path; null where the load failed.
     using AssetMap = std::map<std::string, std::shared_ptr<Engine::Asset>>;
 
     std::string EffectPath(const std::string& name) const;
