@@ -11,10 +11,16 @@ void SkeletalBoneFollower::Describe(Engine::Fields<SkeletalBoneFollower>& fields
 }
 
 void SkeletalBoneFollower::OnStarted() {
-    if (skelAnim) bone = skelAnim->FindBone(jointBoneName);
+    FindBone();
+}
+
+void SkeletalBoneFollower::FindBone() {
+    _boneOf = skelAnim;
+    bone = skelAnim ? skelAnim->FindBone(jointBoneName) : std::nullopt;
 }
 
 void SkeletalBoneFollower::OnLateFrame() {
+    if (skelAnim != _boneOf) FindBone();
     if (!bone || !skelAnim) return;
     Engine::Transform& transform = GetTransform();
     transform.SetPosition(skelAnim->BoneWorldPosition(*bone));

@@ -19,13 +19,18 @@ public:
     static void Describe(Engine::Fields<SkeletalBoneFollower>& fields);
 
 protected:
-    std::optional<std::size_t> bone;  // found when it starts; none leaves the follower still
+    // Found when it starts, and again whenever it is given another figure afterwards (a skill
+    // that starts later hands it the actor then); none leaves the follower still.
+    std::optional<std::size_t> bone;
 
 private:
     void OnStarted() override;
+    void FindBone();
 
     // After the figures have moved their bones for the frame.
     void OnLateFrame() override;
+
+    Engine::Ref<Engine::SkeletonRenderer> _boneOf;  // the figure that `bone` was looked up on
 };
 
 inline const char* EnumNames(SkeletalBoneFollower::TargetType) {

@@ -1,10 +1,10 @@
 #include "battle/editor/battle_skill_data_set_json.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "battle/editor/add_once.h"
 #include "battle/editor/remove_all.h"
 
 namespace Quenmar::BattleSkill {
@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::string_view kEffect = "Effect:";
 constexpr std::string_view kSound = "Sound:";
-
-void AddOnce(std::vector<std::string>& list, std::string item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(std::move(item));
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "battle/data/define.h"
 #include "battle/data/play_effect_event.h"
 #include "battle/data/skill_data.h"
+#include "battle/editor/add_once.h"
 #include "battle/editor/battle_skill_data_set_json.h"
 #include "battle/editor/editor_tools.h"
 #include "battle/editor/json_text.h"
@@ -30,10 +31,6 @@ constexpr std::string_view kIndexFile = "Set/set.json";
 // Mount nodes that every figure has, which the index leaves out.
 constexpr std::array<std::string_view, 7> kStandardNodes{"root", "ef_1", "ef_2", "ef_3",
                                                          "pao1", "pao2", "c1"};
-
-void AddOnce(std::vector<std::string>& list, std::string item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(std::move(item));
-}
 
 // Each event of the skill's show that is of class Event.
 template <class Event, class Visit>

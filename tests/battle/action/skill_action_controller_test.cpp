@@ -275,19 +275,27 @@ TEST_F(SkillActionControllerTest, ItSaysWhenTheSequenceStopsAndPlaysAgainWhenAsk
     EXPECT_EQ(stops, 3);
 }
 
+// One of the skill's own effects, and one that was already following nothing when the skill came.
 TEST_F(SkillActionControllerTest, BoneFollowersAreGivenTheActor) {
+    const auto onHand = [](SkeletalBoneFollower& added) { added.jointBoneName = "hand"; };
+    const Ref<SkeletalBoneFollower> early =
+        Build(R"({"name": "Trail"})")->AddComponent<SkeletalBoneFollower>(onHand);
+    Step();
     Skill(kLongHit);
-    const Ref<SkeletalBoneFollower> follower =
-        skill->GetTransform()
-            .Find("Effects/Flash")
-            ->Owner()
-            .AddComponent<SkeletalBoneFollower>(
-                [](SkeletalBoneFollower& added) { added.jointBoneName = "hand"; });
-    skill->_boneFollowers = {follower};
+    const Ref<SkeletalBoneFollower> follower = skill->GetTransform()
+                                                   .Find("Effects/Flash")
+                                                   ->Owner()
+                                                   .AddComponent<SkeletalBoneFollower>(onHand);
+    skill->_boneFollowers = {follower, early};
     Step(.5);
-    EXPECT_EQ(follower->skelAnim, actor);
-    EXPECT_THAT(follower->GetTransform().Position(), IsNear(Vector3(-2, .5, 0)));
-    EXPECT_THAT(follower->GetTransform().EulerAngles(), IsNear(Vector3(0, 0, 90)));
+    // Half a second and a frame into "idle".
+    const Vector3 hand = actor->BoneWorldPosition(*actor->FindBone("hand"));
+    EXPECT_THAT(hand, IsNear(Vector3(-2, .5 + kFrame, 0)));
+    for (const Ref<SkeletalBoneFollower>& each : {follower, early}) {
+        EXPECT_EQ(each->skelAnim, actor);
+        EXPECT_THAT(each->GetTransform().Position(), IsNear(hand));
+        EXPECT_THAT(each->GetTransform().EulerAngles(), IsNear(Vector3(0, 0, 90)));
+    }
 }
 
 // Every kind of track at once, with the template taken away after each number of frames: the
