@@ -39,8 +39,7 @@ int ReadPacketSize(CircularBuffer& buffer, int width) {
 
 }  // namespace
 
-bool PacketParser::Parse() {
-    if (isOK) return true;
+bool PacketParser::ParsePieces() {
     if (state == ParserState::PacketSize) {
         if (buffer.Length() < packetSizeLength) return false;
         packetSize = ReadPacketSize(buffer, packetSizeLength);
