@@ -33,7 +33,7 @@ int ReadPacketSize(CircularBuffer& buffer, int width) {
     } else if (width == Packet::PacketSizeLength2) {
         size = ntohs(ReadField<std::uint16_t>(buffer));
     }
-    if (size < Packet::MinPacketSize || size > Packet::MaxRecvSize4) RefuseSize(width, size);
+    if (!Packet::IsRecvSize(size)) RefuseSize(width, size);
     return size;
 }
 

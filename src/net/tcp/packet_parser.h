@@ -23,6 +23,11 @@ inline constexpr int MaxPacketSize2 = 65'535;
 inline constexpr int MaxSendSize4 = 16 * MaxPacketSize2;
 inline constexpr int MaxRecvSize4 = 32 * MaxPacketSize2;
 
+// Whether a received length may be taken. The narrow field cannot hold more than it may.
+constexpr bool IsRecvSize(std::int64_t size) {
+    return size >= MinPacketSize && size <= MaxRecvSize4;
+}
+
 }  // namespace NetMessage::Network::TCP::Packet
 
 namespace NetMessage::Network::TCP {
@@ -59,7 +64,7 @@ private:
                                    std::uint32_t{piece[2]} << 8 | piece[3];
         // Strictly within, so that the chunk is released by the general path.
         const std::size_t end = Packet::PacketSizeLength4 + std::size_t{size};
-        if (size < Packet::MinPacketSize || size > Packet::MaxRecvSize4 || end >= piece.size()) {
+        if (!Packet::IsRecvSize(size) || end >= piece.size()) {
             return false;
         }
         std::memcpy(memoryStream.Reset(size).data(), piece.data() + Packet::PacketSizeLength4,
