@@ -54,7 +54,7 @@ public:
 
 private:
     // Most small frames lie whole within the first chunk, and are taken straight from it.
-    bool ParseInPlace() {
+    [[gnu::always_inline]] bool ParseInPlace() {
         if (state != ParserState::PacketSize || packetSizeLength != Packet::PacketSizeLength4) {
             return false;
         }
