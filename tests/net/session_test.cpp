@@ -49,6 +49,22 @@ TEST_F(SessionThreadTest, AHandlerMayThrowSendAndReplaceItself) {
     log.ExpectError("no handler");
 }
 
+TEST_F(SessionThreadTest, SessionsComeFromTheNetworkPoolAndLeaveByRemove) {
+    const auto first = network->Create("127.0.0.1:1"), second = network->Create("127.0.0.1", 1);
+    EXPECT_NE(first->Id, second->Id);
+    EXPECT_NE(first->Id, first->InstanceId);
+    for (const auto& made : {first, second}) {
+        EXPECT_TRUE(made->IsFromPool());
+        EXPECT_EQ(made->Network(), network.get());
+        EXPECT_EQ(network->Get(made->Id), made);
+    }
+    network->Remove(first->Id);
+    network->Remove(first->Id);
+    network->Remove(12345);
+    EXPECT_EQ(network->Count(), 1);
+    EXPECT_TRUE(first->IsDisposed());
+}
+
 TEST_F(SessionThreadTest, ADisposedSessionRefusesEverySend) {
     Create();
     network->Remove(session->Id);

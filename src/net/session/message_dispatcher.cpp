@@ -10,7 +10,7 @@ void GameMessageDispatcher::Dispatch(Session& session, std::int32_t opcode,
     auto* stream = message.As<MemoryStream>();
     if (_isRunning) return handler(session, opcode, stream);
 
-    if (_running != handler) _running = handler;
+    if (_running != handler) KeepRunning();
     _isRunning = true;
     try {
         _running.CallKept(session, opcode, stream);
@@ -19,6 +19,11 @@ void GameMessageDispatcher::Dispatch(Session& session, std::int32_t opcode,
         throw;
     }
     _isRunning = false;
+}
+
+// Apart, since the handler seldom changes and a copy needs much of what the frame's call does not.
+[[gnu::noinline]] void GameMessageDispatcher::KeepRunning() {
+    _running = handler;
 }
 
 void GameMessageDispatcher::Dispatch2(Session& session, std::int32_t opcode,

@@ -34,6 +34,8 @@ public:
     void Dispatch2(Session& session, std::int32_t opcode, const AnyMessage& message);
 
 private:
+    void KeepRunning();
+
     // Keeps the handler alive if it replaces itself, at less cost than a copy for each frame.
     Handler _running;
     bool _isRunning = false;

@@ -93,7 +93,8 @@ void Session::OnRead(MemoryStream& frame) {
     if (!IsDisposed()) Guard([&] { Run(frame); });
 }
 
-inline void Session::Run(MemoryStream& frame) {
+// Inside OnRead, since every frame passes here.
+[[gnu::always_inline]] inline void Session::Run(MemoryStream& frame) {
     if (!knownDispatcher || Owner() != knownNetwork ||
         knownDispatcher != knownNetwork->MessageDispatcher) {
         FindDispatcher();

@@ -53,6 +53,14 @@ public:
     void Write(Engine::ByteView array, int offset, int count);
     void Write(Stream& stream);  // from its position to its end
 
+    // The readable bytes of the first chunk, as Filled, without starting a chunk where none is
+    // left.
+    Engine::ByteView FirstPiece() const {
+        if (bufferQueue.empty()) return {};
+        const int end = bufferQueue.size() > 1 ? ChunkSize : LastIndex;
+        return Engine::ByteView(bufferQueue.front()).subspan(FirstIndex, end - FirstIndex);
+    }
+
     int Read(std::span<std::uint8_t> into) override {
         // Most frames lie within one chunk.
         const int end = bufferQueue.size() > 1 ? ChunkSize : LastIndex;

@@ -33,14 +33,13 @@ int ReadPacketSize(CircularBuffer& buffer, int width) {
     } else if (width == Packet::PacketSizeLength2) {
         size = ntohs(ReadField<std::uint16_t>(buffer));
     }
-    if (size < Packet::MinPacketSize || size > Packet::MaxRecvSize4) RefuseSize(width, size);
+    if (!Packet::IsRecvSize(size)) RefuseSize(width, size);
     return size;
 }
 
 }  // namespace
 
-bool PacketParser::Parse() {
-    if (isOK) return true;
+bool PacketParser::ParsePieces() {
     if (state == ParserState::PacketSize) {
         if (buffer.Length() < packetSizeLength) return false;
         packetSize = ReadPacketSize(buffer, packetSizeLength);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "net/streams/circular_buffer.h"
 #include "net/streams/memory_stream.h"
@@ -22,6 +23,11 @@ inline constexpr int MaxPacketSize2 = 65'535;
 inline constexpr int MaxSendSize4 = 16 * MaxPacketSize2;
 inline constexpr int MaxRecvSize4 = 32 * MaxPacketSize2;
 
+// Whether a received length may be taken. The narrow field cannot hold more than it may.
+constexpr bool IsRecvSize(std::int64_t size) {
+    return size >= MinPacketSize && size <= MaxRecvSize4;
+}
+
 }  // namespace NetMessage::Network::TCP::Packet
 
 namespace NetMessage::Network::TCP {
@@ -35,7 +41,10 @@ public:
         : buffer(buffer), memoryStream(memoryStream), packetSizeLength(packetSizeLength) {}
 
     // Whether a whole frame is ready. Throws FormatError for a length that is out of range.
-    bool Parse();
+    bool Parse() {
+        if (isOK) return true;
+        return ParseInPlace() || ParsePieces();
+    }
 
     // Takes the frame's body, at position 0. The next frame overwrites it.
     MemoryStream& GetPacket() {
@@ -44,6 +53,29 @@ public:
     }
 
 private:
+    // Most small frames lie whole within the first chunk, and are taken straight from it.
+    [[gnu::always_inline]] bool ParseInPlace() {
+        if (state != ParserState::PacketSize || packetSizeLength != Packet::PacketSizeLength4) {
+            return false;
+        }
+        const Engine::ByteView piece = buffer.FirstPiece();
+        if (piece.size() <= Packet::PacketSizeLength4) return false;
+        const std::uint32_t size = std::uint32_t{piece[0]} << 24 | std::uint32_t{piece[1]} << 16 |
+                                   std::uint32_t{piece[2]} << 8 | piece[3];
+        // Strictly within, so that the chunk is released by the general path.
+        const std::size_t end = Packet::PacketSizeLength4 + std::size_t{size};
+        if (!Packet::IsRecvSize(size) || end >= piece.size()) {
+            return false;
+        }
+        std::memcpy(memoryStream.Reset(size).data(), piece.data() + Packet::PacketSizeLength4,
+                    size);
+        buffer.FirstIndex += static_cast<int>(end);
+        isOK = true;
+        return true;
+    }
+
+    bool ParsePieces();
+
     CircularBuffer& buffer;
     MemoryStream& memoryStream;
     const int packetSizeLength;
