@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/editor/add_once.h"
+#include "battle/add_once.h"
 #include "battle/editor/remove_all.h"
 
 namespace Quenmar::BattleSkill {

@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "battle/add_once.h"
 #include "battle/data/actor_ani_event.h"
 #include "battle/data/audio_event.h"
 #include "battle/data/define.h"
 #include "battle/data/play_effect_event.h"
 #include "battle/data/skill_data.h"
-#include "battle/editor/add_once.h"
 #include "battle/editor/battle_skill_data_set_json.h"
 #include "battle/editor/editor_tools.h"
 #include "battle/editor/json_text.h"

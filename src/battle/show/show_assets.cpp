@@ -1,8 +1,8 @@
 #include "battle/show/show_assets.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "battle/add_once.h"
 #include "battle/data/audio_event.h"
 #include "battle/data/play_effect_event.h"
 #include "battle/data/skill_data.h"
@@ -13,14 +13,6 @@
 namespace Quenmar::BattleSkill {
 
 using namespace Engine;
-
-namespace {
-
-void AddOnce(std::vector<std::string>& paths, std::string path) {
-    if (std::ranges::find(paths, path) == paths.end()) paths.push_back(std::move(path));
-}
-
-}  // namespace
 
 void ShowAssets::Load(const SkillData& data, bool reversedPlay) {
     Clear();
