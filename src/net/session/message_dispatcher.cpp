@@ -6,8 +6,17 @@ namespace NetMessage {
 
 void GameMessageDispatcher::Dispatch(Session& session, std::int32_t opcode,
                                      const AnyMessage& message) {
+    Run(session, opcode, message.As<MemoryStream>());
+}
+
+void GameMessageDispatcher::DispatchFrame(Session& session, MemoryStream& frame) {
+    Run(session, 0, &frame);
+}
+
+// Inside both, since every frame passes here.
+[[gnu::always_inline]] inline void GameMessageDispatcher::Run(Session& session, std::int32_t opcode,
+                                                              MemoryStream* stream) {
     if (!handler) throw Engine::Error("A frame arrived, but the dispatcher has no handler");
-    auto* stream = message.As<MemoryStream>();
     if (_isRunning) return handler(session, opcode, stream);
 
     if (_running != handler) KeepRunning();
