@@ -25,9 +25,10 @@ using ConnectAction = Engine::Delegate<bool>;
 
 // One connection to the game server, made by NetworkComponent::Create. It stays open, whatever
 // errors it reports, until it is disposed, which any of its callbacks may do. Main thread only.
-class Session : public Component,
-                public IBuild<std::shared_ptr<Network::AChannel>, ErrorAction, ConnectAction>,
-                public Network::AChannel::Reader {
+// The reader comes first, so that the channel's call for each frame lands with no adjustment.
+class Session : public Network::AChannel::Reader,
+                public Component,
+                public IBuild<std::shared_ptr<Network::AChannel>, ErrorAction, ConnectAction> {
 public:
     using Response = std::shared_ptr<IResponse>;
 
