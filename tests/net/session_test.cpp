@@ -49,6 +49,24 @@ TEST_F(SessionThreadTest, AHandlerMayThrowSendAndReplaceItself) {
     log.ExpectError("no handler");
 }
 
+TEST_F(SessionThreadTest, ADispatcherOfTheGamesOwnTakesFramesAsMessages) {
+    struct Recorder final : IMessageDispatcher {
+        Texts frames;
+
+        void Dispatch(Session&, std::int32_t opcode, const AnyMessage& message) override {
+            EXPECT_EQ(opcode, 0);
+            frames.emplace_back(Engine::AsText(message.As<MemoryStream>()->Remaining()));
+        }
+    };
+    const auto recorder = std::make_shared<Recorder>();
+    network->MessageDispatcher = recorder;
+    Connect();
+    PeerSends(FrameOf("one") + FrameOf("two"));
+    UpdateUntil([&] { return recorder->frames.size() >= 2; });
+    EXPECT_EQ(recorder->frames, (Texts{"one", "two"}));
+    EXPECT_TRUE(frames.empty());
+}
+
 TEST_F(SessionThreadTest, SessionsComeFromTheNetworkPoolAndLeaveByRemove) {
     const auto first = network->Create("127.0.0.1:1"), second = network->Create("127.0.0.1", 1);
     EXPECT_NE(first->Id, second->Id);

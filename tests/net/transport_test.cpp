@@ -177,6 +177,27 @@ TEST_F(TransportThreadTest, ADroppedServiceClosesItsChannels) {
     EXPECT_THAT([&] { channel->Send(body); }, ThrowsWith("TChannel已经被Dispose, 不能发送消息"));
 }
 
+TEST_F(TransportThreadTest, AChannelWithoutASessionHandsFramesToItsReadListeners) {
+    peer.Listen();
+    const auto service = std::make_shared<Network::TCP::TService>(4);
+    const auto channel = service->ConnectChannel("127.0.0.1", peer.port);
+    Texts read;
+    channel->ReadCallback().Add([&](MemoryStream& frame) {
+        read.emplace_back(Engine::AsText(frame.Remaining()));
+        if (read.size() == 2) channel->Dispose();
+    });
+    channel->Start();
+    peer.Accept();
+    ASSERT_GT(peer.Send(FrameOf("one") + FrameOf("two") + FrameOf("never"), 0), 0);
+    StepUntil([&] {
+        net.Update();
+        service->Update();
+        return read.size() >= 2;
+    });
+    UpdateAWhile();
+    EXPECT_EQ(read, (Texts{"one", "two"}));
+}
+
 // Whether it is the whole component that is disposed, or only the session.
 class DisposeThreadTest : public NetTest, public testing::WithParamInterface<bool> {
 protected:

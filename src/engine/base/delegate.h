@@ -32,11 +32,8 @@ public:
 
     bool IsWatched() const { return _watched; }
 
-    bool IsAlive() const {
-        if (!_watched) return true;
-        std::shared_ptr<const void> hold;
-        return Hold(hold);
-    }
+    // The unwatched case inline, since a dispatcher asks this for every frame.
+    bool IsAlive() const { return !_watched || IsWatchedAlive(); }
 
     // False once the owner is gone; otherwise `hold` keeps its memory alive.
     bool Hold(std::shared_ptr<const void>& hold) const {
@@ -51,6 +48,11 @@ public:
     }
 
 private:
+    [[gnu::noinline]] bool IsWatchedAlive() const {
+        std::shared_ptr<const void> hold;
+        return Hold(hold);
+    }
+
     const void* _address = nullptr;
     const Object* _object = nullptr;
     std::weak_ptr<const void> _life;

@@ -4,10 +4,19 @@
 
 namespace NetMessage {
 
-void GameMessageDispatcher::Dispatch(Session& session, std::int32_t opcode,
-                                     const AnyMessage& message) {
-    if (!handler) throw Engine::Error("A frame arrived, but the dispatcher has no handler");
-    auto* stream = message.As<MemoryStream>();
+namespace {
+
+// Apart, so that building the message costs the frames nothing.
+[[noreturn, gnu::noinline]] void RefuseWithoutHandler() {
+    throw Engine::Error("A frame arrived, but the dispatcher has no handler");
+}
+
+}  // namespace
+
+// Inside both callers, since every frame passes here.
+[[gnu::always_inline]] inline void GameMessageDispatcher::Run(Session& session, std::int32_t opcode,
+                                                              MemoryStream* stream) {
+    if (!handler) RefuseWithoutHandler();
     if (_isRunning) return handler(session, opcode, stream);
 
     if (_running != handler) KeepRunning();
@@ -19,6 +28,15 @@ void GameMessageDispatcher::Dispatch(Session& session, std::int32_t opcode,
         throw;
     }
     _isRunning = false;
+}
+
+void GameMessageDispatcher::Dispatch(Session& session, std::int32_t opcode,
+                                     const AnyMessage& message) {
+    Run(session, opcode, message.As<MemoryStream>());
+}
+
+void GameMessageDispatcher::DispatchFrame(Session& session, MemoryStream& frame) {
+    Run(session, 0, &frame);
 }
 
 // Apart, since the handler seldom changes and a copy needs much of what the frame's call does not.

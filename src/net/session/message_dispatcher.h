@@ -16,6 +16,12 @@ public:
     virtual ~IMessageDispatcher() = default;
 
     virtual void Dispatch(Session& session, std::int32_t opcode, const AnyMessage& message) = 0;
+
+    // A frame as it was received, with opcode 0. A dispatcher that overrides this spares each frame
+    // the AnyMessage around it.
+    virtual void DispatchFrame(Session& session, MemoryStream& frame) {
+        Dispatch(session, 0, frame);
+    }
 };
 
 // Hands every frame, unparsed, to the game code.
@@ -29,11 +35,13 @@ public:
 
     // Throws without a handler. The handler's stream is null for a message that is not one.
     void Dispatch(Session& session, std::int32_t opcode, const AnyMessage& message) override;
+    void DispatchFrame(Session& session, MemoryStream& frame) override;
 
     // Hands a decoded message to the root entity's MessageDispatcherComponent.
     void Dispatch2(Session& session, std::int32_t opcode, const AnyMessage& message);
 
 private:
+    void Run(Session& session, std::int32_t opcode, MemoryStream* stream);
     void KeepRunning();
 
     // Keeps the handler alive if it replaces itself, at less cost than a copy for each frame.

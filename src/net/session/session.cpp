@@ -26,10 +26,9 @@ void Session::OnBuild(std::shared_ptr<AChannel> newChannel, ErrorAction onError,
 
     channel->ErrorCallback().Add([onError](AChannel&, std::int32_t error) { onError(error); });
     channel->ConnectCallback().Add(std::move(onConnect));
-    // Keeps the session alive through a handler that disposes it. The channel drops this listener
-    // when it is disposed, which ends the cycle.
-    channel->ReadCallback().Add([self = std::static_pointer_cast<Session>(shared_from_this())](
-                                    MemoryStream& frame) { self->OnRead(frame); });
+    // The channel keeps the session alive through a handler that disposes it, and lets it go when
+    // it is disposed, which ends the cycle.
+    channel->SetReader(std::static_pointer_cast<Session>(shared_from_this()));
 }
 
 NetworkComponent* Session::Network() const {
@@ -89,17 +88,18 @@ void Session::Send(MemoryStream& body) {
     Channel().Send(body);
 }
 
+// Every frame passes here, so it takes no lambda and no copy.
 void Session::OnRead(MemoryStream& frame) {
-    if (!IsDisposed()) Guard([&] { Run(frame); });
-}
-
-// Inside OnRead, since every frame passes here.
-[[gnu::always_inline]] inline void Session::Run(MemoryStream& frame) {
-    if (!knownDispatcher || Owner() != knownNetwork ||
-        knownDispatcher != knownNetwork->MessageDispatcher) {
-        FindDispatcher();
+    if (IsDisposed()) return;
+    try {
+        if (!knownDispatcher || Owner() != knownNetwork ||
+            knownDispatcher != knownNetwork->MessageDispatcher) {
+            FindDispatcher();
+        }
+        knownDispatcher->DispatchFrame(*this, frame);
+    } catch (...) {
+        LogCurrentException();
     }
-    knownDispatcher->Dispatch(*this, 0, frame);
 }
 
 [[gnu::noinline]] void Session::FindDispatcher() {

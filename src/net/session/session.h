@@ -25,7 +25,9 @@ using ConnectAction = Engine::Delegate<bool>;
 
 // One connection to the game server, made by NetworkComponent::Create. It stays open, whatever
 // errors it reports, until it is disposed, which any of its callbacks may do. Main thread only.
-class Session : public Component,
+// The reader comes first, so that the channel's call for each frame lands with no adjustment.
+class Session : public Network::AChannel::Reader,
+                public Component,
                 public IBuild<std::shared_ptr<Network::AChannel>, ErrorAction, ConnectAction> {
 public:
     using Response = std::shared_ptr<IResponse>;
@@ -70,7 +72,7 @@ public:
     void Dispose() override;
 
     // Hands a frame to the dispatcher, and logs its failure. The caller keeps the session alive.
-    void OnRead(MemoryStream& frame);
+    void OnRead(MemoryStream& frame) override;
 
 private:
     // Throws if the response is to fail the call.
@@ -87,7 +89,6 @@ private:
     Network::AChannel& Channel() const;
     NetworkComponent& RequireOpen() const;
     void Pack(Engine::ByteView prefix, const MessageLite& message);
-    void Run(MemoryStream& frame);
     void FindDispatcher();
     Engine::Task<Response> StartCall(const IRequest& request, const std::stop_token& cancellation,
                                      Verdict verdict);

@@ -58,7 +58,9 @@ public:
     Engine::ByteView FirstPiece() const {
         if (bufferQueue.empty()) return {};
         const int end = bufferQueue.size() > 1 ? ChunkSize : LastIndex;
-        return Engine::ByteView(bufferQueue.front()).subspan(FirstIndex, end - FirstIndex);
+        // Not subspan, whose checks each small frame would pay for.
+        return {bufferQueue.front().data() + FirstIndex,
+                static_cast<std::size_t>(end - FirstIndex)};
     }
 
     int Read(std::span<std::uint8_t> into) override {

@@ -41,7 +41,7 @@ public:
         : buffer(buffer), memoryStream(memoryStream), packetSizeLength(packetSizeLength) {}
 
     // Whether a whole frame is ready. Throws FormatError for a length that is out of range.
-    bool Parse() {
+    [[gnu::always_inline]] bool Parse() {
         if (isOK) return true;
         return ParseInPlace() || ParsePieces();
     }

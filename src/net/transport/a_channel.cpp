@@ -14,6 +14,7 @@ void AChannel::Dispose() {
     const auto self = shared_from_this();
     Component::Dispose();
     readCallback.Clear();
+    reader.reset();
     if (const auto owningService = Service()) owningService->Remove(Id);
 }
 
