@@ -3,7 +3,7 @@
 include(RequireSoundCompiler)
 
 set(QUENMAR_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
-option(QUENMAR_FUZZ "Build the fuzz targets" OFF)
+option(QUENMAR_FUZZ "Build the fuzz targets, and give all code the coverage that they follow" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
