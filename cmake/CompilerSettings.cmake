@@ -3,7 +3,7 @@
 include(RequireSoundCompiler)
 
 set(QUENMAR_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
-option(QUENMAR_FUZZ "Build the fuzz targets" OFF)
+option(QUENMAR_FUZZ "Build the fuzz targets, and give all code the coverage that they follow" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -37,9 +37,22 @@ if(QUENMAR_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# The headers that most files read, parsed once for each library and test program instead of once
+# for each file (quenmar_precompile in Targets.cmake). The tree's own headers stay out, so that
+# clang-tidy still reads them in every file.
+set(QUENMAR_PRECOMPILED_HEADERS
+    <algorithm> <any> <array> <atomic> <chrono> <cmath> <cstdint> <deque> <filesystem>
+    <functional> <map> <memory> <mutex> <optional> <set> <span> <stop_token> <string>
+    <string_view> <thread> <unordered_map> <utility> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+# Without a timestamp in it, a precompiled header lets ccache reuse what was compiled with it.
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache.
+    # Relative paths let several checkouts share one cache, though not for files compiled with a
+    # precompiled header, which holds its checkout's paths. The sloppiness lets ccache cache those.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE})
 endif()

@@ -1,4 +1,11 @@
-# The four kinds of target in this tree. Each takes its sources from where it is declared.
+# The four kinds of target in this tree, and the precompiled header that two of them share. Each
+# takes its sources from where it is declared.
+
+# quenmar_precompile(TARGET [headers...])
+# Gives TARGET a precompiled header of QUENMAR_PRECOMPILED_HEADERS and the headers given.
+function(quenmar_precompile target)
+    target_precompile_headers(${target} PRIVATE ${QUENMAR_PRECOMPILED_HEADERS} ${ARGN})
+endfunction()
 
 # quenmar_library(NAME [PUBLIC libraries...] [PRIVATE libraries...])
 # Builds the current folder into libquenmar_NAME.so, known to CMake as Quenmar::NAME.
@@ -12,6 +19,7 @@ function(quenmar_library name)
     target_compile_features(quenmar_${name} PUBLIC cxx_std_20)
     target_link_libraries(quenmar_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     set_target_properties(quenmar_${name} PROPERTIES EXPORT_NAME ${name})
+    quenmar_precompile(quenmar_${name})
     install(TARGETS quenmar_${name} EXPORT Quenmar LIBRARY DESTINATION lib)
 endfunction()
 
@@ -25,6 +33,7 @@ function(quenmar_tests name)
     target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     # Exported symbols name the frames of a stack trace, and let a loaded module share singletons.
     set_target_properties(${name}_tests PROPERTIES ENABLE_EXPORTS ON)
+    quenmar_precompile(${name}_tests <gmock/gmock.h> <gtest/gtest.h>)
     gtest_discover_tests(${name}_tests
         TEST_PREFIX ${name}/
         NO_PRETTY_VALUES
