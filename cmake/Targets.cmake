@@ -23,23 +23,30 @@ function(quenmar_library name)
     install(TARGETS quenmar_${name} EXPORT Quenmar LIBRARY DESTINATION lib)
 endfunction()
 
-# quenmar_tests(NAME libraries...)
+# quenmar_tests(NAME [LONG] libraries...)
 # Builds every *_test.cpp below the current folder into NAME_tests, labelled NAME in ctest. Each
-# test gets a process of its own, since the framework has static state.
+# test gets a process of its own, since the framework has static state. LONG tests are started
+# first, so that the longest of them does not run on alone at the end.
 function(quenmar_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "LONG" "" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *_test.cpp)
     add_executable(${name}_tests ${sources})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock
+                                                GTest::gtest_main)
     # Exported symbols name the frames of a stack trace, and let a loaded module share singletons.
     set_target_properties(${name}_tests PROPERTIES ENABLE_EXPORTS ON)
     quenmar_precompile(${name}_tests <gmock/gmock.h> <gtest/gtest.h>)
+    set(cost 0)
+    if(arg_LONG)
+        set(cost 100)
+    endif()
     gtest_discover_tests(${name}_tests
         TEST_PREFIX ${name}/
         NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${name} TIMEOUT 180)
+        PROPERTIES LABELS ${name} TIMEOUT 180 COST ${cost})
 endfunction()
 
 # quenmar_fuzzer(NAME libraries...)
