@@ -1,5 +1,5 @@
+#include "net/messages/dumper.h"
 #include "net/net_entity.h"
-#include "net/utils/dumper.h"
 #include "support/engine_test.h"
 #include "test_messages.pb.h"
 

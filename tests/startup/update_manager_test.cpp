@@ -125,11 +125,11 @@ TEST_F(UpdateManagerTest, TheAssetServerIsTheChannelsOrTheInnerOrTheConfiguredOn
     AssetHost inner;
     PublishAssets(inner.root, 1, {{"a.txt", "a"}});
     RuntimeInfo::ServerUrlConfig->inner_asset_url = inner.Url();
-    Spawn<GameEntry>()->SetEnabled(false);
-    const auto chosen = [] { return Await(UpdateManager::GetDownloadUrl()); };
+    bool useInnerNet = false;
+    const auto chosen = [&] { return Await(UpdateManager::GetDownloadUrl(useInnerNet)); };
 
     EXPECT_EQ(chosen(), assets.Url());
-    GameEntry::instance->UseInnerNet = true;
+    useInnerNet = true;
     RuntimeInfo::ChannelVersion->assetUrl = "http://channel.test";
     EXPECT_EQ(chosen(), "http://channel.test");
     EXPECT_THAT(inner.TakeRequests(), IsEmpty());

@@ -11,7 +11,6 @@
 #include "engine/scene/screen.h"
 #include "startup/context/channel_query.h"
 #include "startup/context/packaged_file.h"
-#include "startup/entry/game_entry.h"
 
 using namespace Engine;
 using namespace Config::GlobalConfig;
@@ -21,6 +20,7 @@ namespace RuntimeInfo {
 std::optional<ServerConfig> ServerUrlConfig;
 std::shared_ptr<const Json> LanguageConfig;
 std::optional<::ChannelVersion> ChannelVersion;
+Ref<Component> EntryComponent;
 
 Task<bool> LoadPlatformConfig() {
     return Framework::UsePackagedFile(ServerCfgFile, [](const WebRequest& file) {
@@ -106,9 +106,8 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& fileName) {
     return Engine::ReadFile(fileName);
 }
 
-// Asking for Instance() would make an entry component, and so run start-up again.
 bool IsAppStopRun() {
-    return !GameEntry::instance || !Application::IsPlaying();
+    return !EntryComponent || !Application::IsPlaying();
 }
 
 }  // namespace RuntimeInfo

@@ -9,6 +9,7 @@
 #include "engine/base/bytes.h"
 #include "engine/base/json.h"
 #include "engine/base/task.h"
+#include "engine/scene/component.h"
 #include "startup/context/channel_version.h"
 #include "startup/context/server_config.h"
 
@@ -45,6 +46,9 @@ void NeverSleep(bool need);
 
 // Nothing for a file that does not exist. Throws if it cannot be read.
 std::optional<Engine::Bytes> ReadFile(const std::filesystem::path& fileName);
+
+// The entry component, which sets this as it starts. Empty once it is gone.
+extern Engine::Ref<Engine::Component> EntryComponent;
 
 // Whether the entry component is gone, or the application has stopped playing.
 bool IsAppStopRun();

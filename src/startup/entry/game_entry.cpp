@@ -64,6 +64,7 @@ void GameEntry::OnCreated() {
     UnobservedTaskFailure().Remove(&LogUnobserved);  // an earlier entry scene may have added it
     UnobservedTaskFailure().Add(&LogUnobserved);
     instance = this;
+    RuntimeInfo::EntryComponent = *this;
     UseDebug = UseDebug && Application::kIsEditor;
     LoadingComponent = innerLoadingComponent;
     MessageBoxDialog = innerMessageBoxDialog;
@@ -123,7 +124,8 @@ Task<bool> GameEntry::Prepare(std::stop_token stop) {
     if (!co_await UnlessStopped(stop, RuntimeInfo::LoadLanguageConfig())) co_return false;
     if (!co_await LoadChannelVersion()) co_return false;
 
-    AssetBundles::SetDownloadUrl(co_await UnlessStopped(stop, UpdateManager::GetDownloadUrl()));
+    AssetBundles::SetDownloadUrl(
+        co_await UnlessStopped(stop, UpdateManager::GetDownloadUrl(UseInnerNet)));
     SdkProxy::SetRechargeUrl(RuntimeInfo::ChannelVersion->rechargeCbUrl);
     co_await UnlessStopped(stop, AssetBundles::Initialize());
     co_return true;

@@ -5,7 +5,6 @@
 #include "engine/base/scheduler.h"
 #include "engine/host/web_request.h"
 #include "startup/context/runtime_info.h"
-#include "startup/entry/game_entry.h"
 #include "startup/sdk/sdk_proxy.h"
 #include "startup/unless_stopped.h"
 
@@ -52,17 +51,17 @@ void UpdateManager::UnSubscribe(const MessageListener& onMessage,
     versionListeners.Remove(onVersion);
 }
 
-Task<std::string> UpdateManager::GetDownloadUrl() {
+Task<std::string> UpdateManager::GetDownloadUrl(bool useInnerNet) {
     const std::string& ofChannel = Loaded(RuntimeInfo::ChannelVersion).assetUrl;
     if (!ofChannel.empty()) co_return ofChannel;
 
-    const bool useInner = co_await TryUseInnerUrl();
+    const bool useInner = co_await TryUseInnerUrl(useInnerNet);
     const ServerConfig& config = Loaded(RuntimeInfo::ServerUrlConfig);
     co_return useInner ? config.inner_asset_url : config.asset_url;
 }
 
-Task<bool> UpdateManager::TryUseInnerUrl() {
-    if (!GameEntry::instance || !GameEntry::instance->UseInnerNet) co_return false;
+Task<bool> UpdateManager::TryUseInnerUrl(bool useInnerNet) {
+    if (!useInnerNet) co_return false;
     const WebRequest probe = co_await WebRequest::Get(
         JoinPath(Loaded(RuntimeInfo::ServerUrlConfig).inner_asset_url, "Android/versions.json"),
         kProbeTimeout);

@@ -37,9 +37,9 @@ public:
     void UnSubscribe(const MessageListener& onMessage, const ProgressListener& onProgress,
                      const VersionListener& onVersion);
 
-    // The channel's own asset server, else the inner one if it is allowed and answers, else the
-    // configured one.
-    static Engine::Task<std::string> GetDownloadUrl();
+    // The channel's own asset server, else the inner one if `useInnerNet` allows it and it answers,
+    // else the configured one.
+    static Engine::Task<std::string> GetDownloadUrl(bool useInnerNet);
 
     // Fetches the channel's versions file. Nothing if that fails.
     Engine::Task<Check> CheckUpdate();
@@ -58,7 +58,7 @@ public:
     Engine::Task<bool> TryBackgroundUpdate(std::stop_token token, Engine::ManifestPtr manifest);
 
 private:
-    static Engine::Task<bool> TryUseInnerUrl();
+    static Engine::Task<bool> TryUseInnerUrl(bool useInnerNet);
     static Engine::Task<std::optional<Engine::SizeCheck>> GetDownloadSize(
         Engine::ManifestPtr manifest);
 

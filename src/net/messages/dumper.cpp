@@ -1,4 +1,4 @@
-#include "net/utils/dumper.h"
+#include "net/messages/dumper.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
