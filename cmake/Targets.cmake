@@ -1,5 +1,5 @@
-# The four kinds of target in this tree, and the precompiled header that two of them share. Each
-# takes its sources from where it is declared.
+# The four kinds of target in this tree, and the precompiled header that two of them are given.
+# Each takes its sources from where it is declared.
 
 # quenmar_precompile(TARGET [headers...])
 # Gives TARGET a precompiled header of QUENMAR_PRECOMPILED_HEADERS and the headers given.
