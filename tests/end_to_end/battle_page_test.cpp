@@ -106,6 +106,25 @@ TEST_F(BattlePageTest, TheSkillFilePlaysItsShowAndClearsTheStage) {
     EXPECT_EQ(SkyBrightness(end), idleSky);
 }
 
+// The panel comes from the asset bundles, some frames after the press; until then the page stays.
+TEST_F(BattlePageTest, EveryFrameFromThePressShowsThePageOrTheStage) {
+    const int idleSky = SkyBrightness(TakePicture());
+    ClickOn("Skill file");
+    int frame = 0;
+    bool staged = false;
+    StepUntil([&] {
+        const Picture picture = PaintLastFrame();
+        const bool isStage =
+            picture.Count(kKnight, kLeft) > kTorso && picture.Count(kBrute, kRight) > kTorso;
+        const bool isPage = !staged && SkyBrightness(picture) == idleSky;
+        EXPECT_TRUE(isStage || isPage) << "frame " << frame << " after the press";
+        staged = staged || isStage;
+        ++frame;
+        return !Show().ExecuteEvents().empty();  // the stage has stood through the ready wait
+    });
+    EXPECT_TRUE(staged);
+}
+
 TEST_F(BattlePageTest, TheTrackSequenceDashesStrikesAndClearsTheStage) {
     ClickOn("Track sequence");
     const Ref<SkeletonRenderer> brute = Scene::Find("Arena")

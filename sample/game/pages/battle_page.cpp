@@ -65,13 +65,15 @@ class BattlePage : public Component {
         const auto text = LoadAsset<TextAsset>(kSkillFile);
         _skill = SkillData::Deserialize(kSkillFile, text->Text());
         if (!_skill) return;
-        ShowIdle(false);
         PlaySkillShow::Instance().Show(_skill, kDefenderId, kMiddleSlot, kMiddleSlot, false,
                                        {this, &BattlePage::OnShowTime}, false, true);
     }
 
+    // The show's panel comes from the asset bundles, frames after the press, and its first report
+    // comes with it: only then does the page give way, so that every frame shows one or the other.
     // The show leaves its stage as it ends, so that a game can go on from there; this page is done.
     void OnShowTime(float time) {
+        ShowIdle(false);
         if (time >= _skill->movementData->totalTime) Stop();
     }
 

@@ -65,6 +65,10 @@ void Picture::Save(const std::filesystem::path& file) const {
 
 Picture PlayerTest::TakePicture(double seconds) {
     player.RunFrame(seconds);
+    return PaintLastFrame();
+}
+
+Picture PlayerTest::PaintLastFrame() {
     Picture picture(player.TakePicture());
     if (const char* folder = std::getenv("QUENMAR_PICTURES")) {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

@@ -39,6 +39,9 @@ protected:
     // Runs a frame and paints it.
     Picture TakePicture(double seconds = kFrame);
 
+    // Paints the frame that has just run, as after a click.
+    Picture PaintLastFrame();
+
     // Each pushes an SDL event, at a screen point, and runs the frame that takes it.
     void Push(SDL_Event event);
     void MoveMouse(Engine::Vector2 point);
