@@ -1,6 +1,7 @@
 #include "sheet/sheet1_data.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "sheet/cell_text.h"
@@ -9,7 +10,7 @@
 namespace Brenlow::DIY {
 namespace {
 
-void RequireWithin(std::size_t number, std::size_t last, const std::string& what) {
+void RequireWithin(std::int64_t number, std::int64_t last, const std::string& what) {
     if (number <= last) return;
     throw std::out_of_range("A sheet has only " + std::to_string(last) + " " + what);
 }
@@ -45,11 +46,16 @@ void Sheet1Data::AddRow(std::span<const std::string> dataArray) {
 }
 
 Sheet1RowData& Sheet1Data::RowFor(std::size_t position, std::size_t cellCount) {
-    const std::size_t number = position < _storedCount
-                                   ? _rowDataArray[position]->Row
-                                   : _lastStoredNumber + (position - _storedCount) + 1;
+    // A stored row keeps its number, which may be 0 or below. A new cell's reference would carry
+    // a negative one as a sign, which reads back as another column.
+    const std::int64_t number =
+        position < _storedCount
+            ? _rowDataArray[position]->Row
+            : _lastStoredNumber + static_cast<std::int64_t>(position - _storedCount) + 1;
+    if (number < 0)
+        throw std::out_of_range("A row numbered " + std::to_string(number) + " takes no cells");
     RequireWithin(number, MaxRows, "rows");
-    RequireWithin(cellCount, MaxColumns, "columns");
+    RequireWithin(static_cast<std::int64_t>(cellCount), MaxColumns, "columns");
 
     if (position >= _rowDataArray.size()) _rowDataArray.resize(position + 1);
     auto& row = _rowDataArray[position];

@@ -9,10 +9,11 @@
 namespace Brenlow::DIY {
 namespace {
 
+// Whatever integer "r" holds, 0 and below included: only a row without a number cannot be read.
 int ReadNumber(const XmlPart& document, pugi::xml_node row) {
     const std::string_view text = Attribute(row, "r");
     const auto number = ParseInt32(text);
-    if (number && *number > 0) return *number;
+    if (number) return *number;
 
     const bool tooLarge =
         !number && !text.empty() && text.find_first_not_of("0123456789") == text.npos;

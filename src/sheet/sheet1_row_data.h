@@ -13,7 +13,7 @@ namespace Brenlow::DIY {
 // One row. Pointers to its cells are valid until it gains another.
 class Sheet1RowData {
 public:
-    const int Row;  // its number; the first is 1
+    const int Row;  // its number as stored, which may be 0 or below; the first is 1
     int SpansMin = 1;
     int SpansMax = 0;  // 0 where the row has no "spans"
 

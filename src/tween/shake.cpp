@@ -88,15 +88,17 @@ void Shake::OnFrame() {
     }
 }
 
+bool SwingLeg(float& frame, float target, float speed, float seconds) {
+    frame = Advance(frame, seconds * speed, target);
+    return (speed > 0 && frame >= target) || (speed < 0 && frame <= target);
+}
+
 void Shake::Swing(float seconds) {
-    _shakeFrame = Advance(_shakeFrame, seconds * _shakeSpeed, _shakeTarget);
+    const bool turns = SwingLeg(_shakeFrame, _shakeTarget, _shakeSpeed, seconds);
 
     // Sideways is a turn about the y axis.
     _newValue = _shakeFrame * Vector2(_volumeShakeXY.y, _volumeShakeXY.x) * PixelScale;
     DoShake(_newValue);
-
-    const bool turns = (_shakeSpeed > 0 && _shakeFrame >= _shakeTarget) ||
-                       (_shakeSpeed < 0 && _shakeFrame <= _shakeTarget);
     if (!turns) return;
     const bool isBack = _repeatTimes == 1;
     if (isBack) --_curShakeNum;

@@ -87,6 +87,11 @@ private:
     double _lastTime = 0;
 };
 
+// One step of a half swing, which runs `frame` toward `target` at `speed`: the frame moves by
+// seconds x speed, never away from the target nor past it. True once the half swing is over: the
+// frame has reached the target, or the speed leads away from it, which ends it at once.
+bool SwingLeg(float& frame, float target, float speed, float seconds);
+
 inline const char* EnumNames(Shake::ShakeMode) {
     return "XYDirection=1 AreaRandom2D Rotate";
 }

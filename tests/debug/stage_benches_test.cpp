@@ -134,11 +134,11 @@ TEST_F(StageBenchTest, TheFocusGoesToItsTargetAndBackFromWhereItWasStopped) {
 // The bench is of no use unless it shows what the game will.
 TEST_F(StageBenchTest, TheShakeBenchMovesTheViewAsTheRealShakeDoes) {
     const Ref<Camera> camera = Spawn<Camera>();
-    const auto tune = [&](auto& shake, int mode, float radius) {
+    const auto tune = [&](auto& shake, int mode, float radius, float speed) {
         shake.shakeCamera = camera;
         shake.shakeMode = static_cast<decltype(shake.shakeMode)>(mode);
         shake.shakeDuration = 0.2f;
-        shake.shakeSpeed = 12;
+        shake.shakeSpeed = speed;
         shake.volumeShakeXY = {200, -100};
         shake.volumeShakeRotate = radius;
         shake.shakeAmountMin = 100;
@@ -156,12 +156,17 @@ TEST_F(StageBenchTest, TheShakeBenchMovesTheViewAsTheRealShakeDoes) {
 
     const auto bench = Open<TestCameraShake>([](TestCameraShake&) {});
     const auto real = Spawn<Quenmar::Shake>();
-    for (const auto& [mode, radius] : {std::pair(1, 0.0f), {2, 0.0f}, {3, 200.0f}, {3, -200.0f}}) {
-        SCOPED_TRACE(mode);
-        tune(*bench, mode, radius);
-        tune(*real, mode, radius);
+    const struct {
+        int mode;
+        float radius, speed;
+    } cases[] = {{1, 0, 12}, {1, 0, -12}, {2, 0, 12}, {3, 200, 12}, {3, -200, 12}};
+    for (const auto& [mode, radius, speed] : cases) {
+        SCOPED_TRACE(fmt::format("mode {}, speed {}", mode, speed));
+        tune(*bench, mode, radius, speed);
+        tune(*real, mode, radius, speed);
         const std::vector<Vector3> expected = record(*real), seen = record(*bench);
         ASSERT_EQ(seen.size(), expected.size());
+        EXPECT_LT(seen.size(), 1000u);  // each ends by itself
         for (std::size_t frame = 0; frame < seen.size(); ++frame) {
             EXPECT_THAT(seen[frame], IsNear(expected[frame])) << frame;
         }

@@ -53,6 +53,34 @@ TEST_F(Reading, RowsGoByPositionAndCellsByColumn) {
     EXPECT_EQ(Open("").GetLength(1), 0);
 }
 
+// A row's number is whatever integer it holds; only a row without one refuses the workbook.
+TEST_F(Reading, RowsNumberedZeroOrBelowAreRead) {
+    const std::string rows =
+        "<row r='0'><c r='A1'><v>1</v></c></row><row r='-2'><c r='B3' t='s'><v>0</v></c></row>";
+    auto sheet = Open(rows, "<si><t>name</t></si>");
+    EXPECT_EQ(sheet.GetLength(0), 2);
+    EXPECT_EQ(sheet.Cells.Get(0, 0), "1");
+    EXPECT_EQ(sheet.Cells.Get(1, 1), "name");
+
+    // A new cell's reference could not carry the negative number.
+    EXPECT_THROW(sheet.Cells.Set(1, 2, "7"), std::out_of_range);
+    sheet.Cells.Set(0, 2, "7");
+    sheet.Cells.Set(2, 0, "8");
+    sheet.Save();
+    EXPECT_EQ(SavedRows(),
+              "<row r='0'><c r='A1'><v>1</v></c><c r='C0'><v>7</v></c></row>"
+              "<row r='-2'><c r='B3' t='s'><v>0</v></c></row>"
+              "<row r='1' spans='1:1'><c r='A1'><v>8</v></c></row>");
+    const ExcelWorkSheet again(path);
+    EXPECT_EQ(again.Cells.Get(0, 2), "7");
+    EXPECT_EQ(again.Cells.Get(2, 0), "8");
+
+    for (const char* number : {"''", "'x'", "'1.5'"}) {
+        Write(std::string("<row r=") + number + "/>");
+        ExpectRefused("a row has no number");
+    }
+}
+
 TEST_F(Reading, EachKindOfCell) {
     const std::string strings =
         "<si><t> </t></si>"

@@ -125,11 +125,18 @@ TEST_F(UpdateManagerTest, TheAssetServerIsTheChannelsOrTheInnerOrTheConfiguredOn
     AssetHost inner;
     PublishAssets(inner.root, 1, {{"a.txt", "a"}});
     RuntimeInfo::ServerUrlConfig->inner_asset_url = inner.Url();
-    bool useInnerNet = false;
-    const auto chosen = [&] { return Await(UpdateManager::GetDownloadUrl(useInnerNet)); };
+    const auto chosen = [&] { return Await(UpdateManager::GetDownloadUrl()); };
+
+    // An entry whose switch is read where it stands; disabled, so that it starts nothing.
+    const Ref<SceneObject> holder = SceneObject::Create("Entry");
+    holder->SetActive(false);
+    entry = holder->AddComponent<GameEntry>();
+    entry->SetEnabled(false);
+    holder->SetActive(true);
 
     EXPECT_EQ(chosen(), assets.Url());
-    useInnerNet = true;
+    EXPECT_THAT(inner.TakeRequests(), IsEmpty());
+    entry->UseInnerNet = true;
     RuntimeInfo::ChannelVersion->assetUrl = "http://channel.test";
     EXPECT_EQ(chosen(), "http://channel.test");
     EXPECT_THAT(inner.TakeRequests(), IsEmpty());
@@ -144,6 +151,12 @@ TEST_F(UpdateManagerTest, TheAssetServerIsTheChannelsOrTheInnerOrTheConfiguredOn
                     [released = release.get_future().share()](auto&&...) { released.wait(); });
     EXPECT_EQ(chosen(), assets.Url());
     release.set_value();
+
+    // Without an entry the switch is off.
+    inner.TakeRequests();
+    DestroyImmediate(entry->Owner());
+    EXPECT_EQ(chosen(), assets.Url());
+    EXPECT_THAT(inner.TakeRequests(), IsEmpty());
 }
 
 TEST_F(UpdateManagerTest, ABackgroundUpdateRetriesUnseenUntilItSucceeds) {

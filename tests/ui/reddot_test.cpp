@@ -123,23 +123,51 @@ TEST_F(Reddot, WrongPlacesChangeNothing) {
     EXPECT_EQ(Total("root"), 0);
 }
 
-TEST_F(Reddot, ABrokenTreeIsRefusedAndStaysUnusable) {
+// The tree ends before the refused node, and what came before it stays of use.
+TEST_F(Reddot, ABrokenTreeIsRefusedAndKeepsTheNodesBeforeTheRefusedOne) {
     RegisterGraphNode<Stranger>();
     const std::string stranger = FullTypeName(typeid(Stranger));
+    const std::string loop = R"(, {"id": "c", "kind": "ReddotNode", "key": "c"},
+        {"id": "d", "kind": "ReddotNode", "key": "d"})";
     const struct {
         std::string nodes, edges, reason;
+        bool keepsLeaf;
     } cases[] = {
-        {R"(, {"id": "x", "kind": "ReddotNode", "key": "a"})", "", R"("x" repeats the key "a")"},
-        {R"(, {"id": "x", "kind": "ReddotNode", "numberKey": 4})", "", R"("x" repeats the id 4)"},
-        {R"(, {"id": "x", "kind": ")" + stranger + "\"}", "", R"("x" is not a ReddotNode)"},
-        {"", R"(, {"from": "a.child", "to": "root.parent"})", "cycle"},
-        {"", R"(, {"from": "b.child", "to": "b.parent"})", "cycle"},
+        {R"(, {"id": "x", "kind": "ReddotNode", "key": "a"})", "", R"("x" repeats the key "a")",
+         true},
+        {R"(, {"id": "x", "kind": "ReddotNode", "numberKey": 4})", "", R"("x" repeats the id 4)",
+         true},
+        {R"(, {"id": "x", "kind": ")" + stranger + "\"}", "", R"("x" is not a ReddotNode)", true},
+        // Beyond the end, under the root: its sums must not run round the loop.
+        {loop,
+         R"(, {"from": "root.child", "to": "c.parent"}, {"from": "c.child", "to": "d.parent"},
+            {"from": "d.child", "to": "c.parent"})",
+         R"("c" lies on or below a cycle)", true},
+        {"", R"(, {"from": "a.child", "to": "root.parent"})", R"("root" lies on or below)", false},
+        {"", R"(, {"from": "b.child", "to": "b.parent"})", R"("b" lies on or below)", false},
     };
-    for (const auto& [nodes, edges, reason] : cases) {
+    for (const auto& [nodes, edges, reason, keepsLeaf] : cases) {
+        SCOPED_TRACE(reason);
         tree = Load(nodes, edges);
         EXPECT_THAT([&] { tree->Init(); }, Testing::ThrowsWith<FormatError>(reason));
-        EXPECT_THROW(tree->Mark("leaf", true), FormatError);
+        tree->Mark(4, true);
+        if (keepsLeaf) {
+            EXPECT_EQ(Total("root"), 2);
+            tree->Reset();
+            EXPECT_EQ(Total("root"), 0);
+            continue;
+        }
+        tree->Mark("leaf", true);
+        log.ExpectError("there is no node which key is 'leaf'");
+        EXPECT_FALSE(tree->GetNodeById(4));
+        log.ExpectError("there is no node which id is '4'");
     }
+
+    // Before the refused node: the root, and "a", which stays a node with children.
+    tree->Mark("a", true);
+    log.ExpectError("不允许标记非叶子节点 节点key为a");
+    tree->Subscrible("root", Recorder("root"));
+    EXPECT_THAT(heard, ElementsAre("root=0"));
 }
 
 }  // namespace

@@ -59,6 +59,19 @@ public:
     static constexpr int kDefaultAttackerId = 110403;
     static constexpr int kDefaultDefenderId = 130405;
 
+    // The tuning of the focus, which keeps it.
+    static constexpr float FocusNearSize = ShowFocus::FocusNearSize;
+    static constexpr float FocusNearStartX = ShowFocus::FocusNearStartX;
+    static constexpr float FocusGroundSize = ShowFocus::FocusGroundSize;
+    static constexpr float FocusCentreSize = ShowFocus::FocusCentreSize;
+    static constexpr float FocusGroundStartX = ShowFocus::FocusGroundStartX;
+    static constexpr const Engine::Vector2& FocusNearOffset = ShowFocus::FocusNearOffset;
+    static constexpr const Engine::Vector2& FocusGroundOffset = ShowFocus::FocusGroundOffset;
+    static constexpr const Engine::Curve& CurveFastLow = ShowFocus::CurveFastLow;
+    static constexpr const Engine::Curve& FocusPosXCure = ShowFocus::FocusPosXCure;
+    static constexpr const Engine::Curve& FocusPosYCure = ShowFocus::FocusPosYCure;
+    static constexpr const Engine::Curve& FocusScaleCure = ShowFocus::FocusScaleCure;
+
     static void Describe(Engine::Fields<PlaySkillShow>&) {}
 
     // Replaces any show. `playAtkPos` and `playDefPos` are the slots (1 to 10) of the two figures;

@@ -124,8 +124,7 @@ Task<bool> GameEntry::Prepare(std::stop_token stop) {
     if (!co_await UnlessStopped(stop, RuntimeInfo::LoadLanguageConfig())) co_return false;
     if (!co_await LoadChannelVersion()) co_return false;
 
-    AssetBundles::SetDownloadUrl(
-        co_await UnlessStopped(stop, UpdateManager::GetDownloadUrl(UseInnerNet)));
+    AssetBundles::SetDownloadUrl(co_await UnlessStopped(stop, UpdateManager::GetDownloadUrl()));
     SdkProxy::SetRechargeUrl(RuntimeInfo::ChannelVersion->rechargeCbUrl);
     co_await UnlessStopped(stop, AssetBundles::Initialize());
     co_return true;

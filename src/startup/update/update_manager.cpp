@@ -3,6 +3,7 @@
 #include "engine/assets/asset_bundles.h"
 #include "engine/assets/layout.h"
 #include "engine/base/scheduler.h"
+#include "engine/base/type_registry.h"
 #include "engine/host/web_request.h"
 #include "startup/context/runtime_info.h"
 #include "startup/sdk/sdk_proxy.h"
@@ -34,6 +35,19 @@ std::optional<Step> IfSucceeded(Step step) {
     return step.Succeeded() ? std::optional(std::move(step)) : std::nullopt;
 }
 
+// The entry component is built on this folder, so here it is only a component, whose switch is read
+// by its stored name. Off while there is no entry.
+bool EntryUsesInnerNet() {
+    const Ref<Component>& entry = RuntimeInfo::EntryComponent;
+    if (!entry) return false;
+    for (const Field& field : entry->GetKind().info.fields) {
+        if (field.name != "UseInnerNet") continue;
+        const bool* useInnerNet = field.As<bool>(dynamic_cast<void*>(entry.Get()));
+        return useInnerNet && *useInnerNet;
+    }
+    return false;
+}
+
 }  // namespace
 
 void UpdateManager::Subscribe(const MessageListener& onMessage, const ProgressListener& onProgress,
@@ -51,17 +65,17 @@ void UpdateManager::UnSubscribe(const MessageListener& onMessage,
     versionListeners.Remove(onVersion);
 }
 
-Task<std::string> UpdateManager::GetDownloadUrl(bool useInnerNet) {
+Task<std::string> UpdateManager::GetDownloadUrl() {
     const std::string& ofChannel = Loaded(RuntimeInfo::ChannelVersion).assetUrl;
     if (!ofChannel.empty()) co_return ofChannel;
 
-    const bool useInner = co_await TryUseInnerUrl(useInnerNet);
+    const bool useInner = co_await TryUseInnerUrl();
     const ServerConfig& config = Loaded(RuntimeInfo::ServerUrlConfig);
     co_return useInner ? config.inner_asset_url : config.asset_url;
 }
 
-Task<bool> UpdateManager::TryUseInnerUrl(bool useInnerNet) {
-    if (!useInnerNet) co_return false;
+Task<bool> UpdateManager::TryUseInnerUrl() {
+    if (!EntryUsesInnerNet()) co_return false;
     const WebRequest probe = co_await WebRequest::Get(
         JoinPath(Loaded(RuntimeInfo::ServerUrlConfig).inner_asset_url, "Android/versions.json"),
         kProbeTimeout);

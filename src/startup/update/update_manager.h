@@ -37,9 +37,9 @@ public:
     void UnSubscribe(const MessageListener& onMessage, const ProgressListener& onProgress,
                      const VersionListener& onVersion);
 
-    // The channel's own asset server, else the inner one if `useInnerNet` allows it and it answers,
-    // else the configured one.
-    static Engine::Task<std::string> GetDownloadUrl(bool useInnerNet);
+    // The channel's own asset server, else the inner one if the entry component's UseInnerNet
+    // allows it and it answers, else the configured one.
+    static Engine::Task<std::string> GetDownloadUrl();
 
     // Fetches the channel's versions file. Nothing if that fails.
     Engine::Task<Check> CheckUpdate();
@@ -58,7 +58,7 @@ public:
     Engine::Task<bool> TryBackgroundUpdate(std::stop_token token, Engine::ManifestPtr manifest);
 
 private:
-    static Engine::Task<bool> TryUseInnerUrl(bool useInnerNet);
+    static Engine::Task<bool> TryUseInnerUrl();
     static Engine::Task<std::optional<Engine::SizeCheck>> GetDownloadSize(
         Engine::ManifestPtr manifest);
 

@@ -1,5 +1,7 @@
 #include "ui/reddot/reddot_graph.h"
 
+#include <unordered_set>
+
 #include "core/logs/log.h"
 
 using namespace Engine;
@@ -8,31 +10,56 @@ using Framework::Log::Reddot;
 void ReddotGraph::Init() {
     keyMap.clear();
     idMap.clear();
-    _refusal.clear();
-    for (const auto& node : Nodes()) Enter(*node);
+    _treeSize = 0;
+    try {
+        for (const auto& node : Nodes()) {
+            Enter(*node);
+            ++_treeSize;
+        }
+    } catch (const FormatError&) {
+        CutAtTheEnd();
+        throw;
+    }
 }
 
 void ReddotGraph::Enter(const GraphNode& node) {
     const auto* dot = dynamic_cast<const ReddotNode*>(&node);
     if (!dot) Refuse(node, "is not a ReddotNode");
-    if (!keyMap.emplace(dot->key, dot->numberKey).second) {
-        Refuse(node, fmt::format("repeats the key \"{}\"", dot->key));
-    }
-    if (dot->numberKey > 0 && !idMap.emplace(dot->numberKey, dot->key).second) {
+    if (keyMap.contains(dot->key)) Refuse(node, fmt::format("repeats the key \"{}\"", dot->key));
+    const bool hasId = dot->numberKey > 0;
+    if (hasId && idMap.contains(dot->numberKey)) {
         Refuse(node, fmt::format("repeats the id {}", dot->numberKey));
     }
     for (const GraphNode* parent : node.InputNodes()) {
         if (parent->ComputeOrder() >= node.ComputeOrder()) Refuse(node, "lies on or below a cycle");
     }
+    keyMap.emplace(dot->key, dot->numberKey);
+    if (hasId) idMap.emplace(dot->numberKey, dot->key);
 }
 
-void ReddotGraph::Refuse(const GraphNode& node, std::string_view reason) {
-    _refusal = fmt::format("Red-dot tree \"{}\": node \"{}\" {}", name, node.Id(), reason);
-    throw FormatError(_refusal);
+void ReddotGraph::Refuse(const GraphNode& node, std::string_view reason) const {
+    throw FormatError(fmt::format("Red-dot tree \"{}\": node \"{}\" {}", name, node.Id(), reason));
 }
 
-void ReddotGraph::ThrowIfRefused() const {
-    if (!_refusal.empty()) throw FormatError(_refusal);
+// Every edge within the tree runs from an earlier node in the order of computation to a later one,
+// so the tree has no cycle once its edges to what lies beyond are gone.
+void ReddotGraph::CutAtTheEnd() {
+    std::unordered_set<const ReddotNode*> inTree;
+    const std::vector<ReddotNode*> tree = TreeNodes();
+    inTree.insert(tree.begin(), tree.end());
+    for (ReddotNode* node : tree) node->KeepOnly(inTree);
+}
+
+std::span<const std::shared_ptr<GraphNode>> ReddotGraph::Tree() const {
+    return Nodes().first(std::min(_treeSize, Nodes().size()));
+}
+
+std::vector<ReddotNode*> ReddotGraph::TreeNodes() const {
+    std::vector<ReddotNode*> found;
+    for (const auto& node : Tree()) {
+        if (auto* dot = dynamic_cast<ReddotNode*>(node.get())) found.push_back(dot);
+    }
+    return found;
 }
 
 void ReddotGraph::Subscrible(Place place, const Listener& listener) {
@@ -64,20 +91,18 @@ void ReddotGraph::Mark(Place place, int delta, std::string_view tag, bool reset)
 }
 
 void ReddotGraph::Reset() {
-    ThrowIfRefused();
     const auto alive = shared_from_this();
-    for (ReddotNode* node : NodesOf<ReddotNode>()) {
+    for (ReddotNode* node : TreeNodes()) {
         if (node->IsLeafNode()) node->ClearAllTag();
     }
 }
 
 void ReddotGraph::PrintAllData() const {
-    for (const ReddotNode* node : NodesOf<ReddotNode>()) node->PrintAllData();
+    for (const ReddotNode* node : TreeNodes()) node->PrintAllData();
 }
 
 Ref<ReddotNode> ReddotGraph::GetNodeByKey(std::string_view key) const {
-    ThrowIfRefused();
-    for (const auto& node : Nodes()) {
+    for (const auto& node : Tree()) {
         if (auto* dot = dynamic_cast<ReddotNode*>(node.get()); dot && dot->key == key) return dot;
     }
     Reddot().Exception(Error("there is no node which key is '" + std::string(key) +
@@ -107,7 +132,6 @@ bool ReddotGraph::FindId(std::string_view key, int& id) const {
 }
 
 Ref<ReddotNode> ReddotGraph::NodeAt(Place place) const {
-    ThrowIfRefused();
     if (const auto* key = std::get_if<std::string_view>(&place)) return GetNodeByKey(*key);
     std::string key;
     return FindKey(std::get<int>(place), key) ? GetNodeByKey(key) : nullptr;

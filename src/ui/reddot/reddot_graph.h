@@ -14,10 +14,13 @@
 // leaf upwards, then those of the totals. A listener may mark again; each may then hear a count
 // twice, but always hears the newest last. Counts live only in memory.
 
+#include <limits>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/graph/node_graph.h"
 #include "ui/reddot/reddot_node.h"
@@ -30,7 +33,8 @@ public:
     using Listener = ReddotNode::Listener;
 
     // Call it before anything else. Throws a FormatError for a node of another kind, a repeated key
-    // or id, or a cycle; so does every later use of such a graph's nodes.
+    // or id, or a cycle. The tree then ends before that node: what lies beyond is not found, and
+    // adds to no count.
     void Init();
 
     // See ReddotNode for each of these.
@@ -62,11 +66,15 @@ public:
 
 private:
     void Enter(const Engine::GraphNode& node);
-    [[noreturn]] void Refuse(const Engine::GraphNode& node, std::string_view reason);
-    void ThrowIfRefused() const;
+    [[noreturn]] void Refuse(const Engine::GraphNode& node, std::string_view reason) const;
+    void CutAtTheEnd();
     Engine::Ref<ReddotNode> NodeAt(Place place) const;
+
+    // The nodes of the tree: all of them, unless Init refused one.
+    std::span<const std::shared_ptr<Engine::GraphNode>> Tree() const;
+    std::vector<ReddotNode*> TreeNodes() const;
 
     std::map<std::string, int, std::less<>> keyMap;
     std::map<int, std::string> idMap;
-    std::string _refusal;
+    std::size_t _treeSize = std::numeric_limits<std::size_t>::max();
 };

@@ -51,6 +51,13 @@ void ReddotNode::Init() {
     totalCount = 0;
     parents = FindInput("parent")->ConnectedNodes<ReddotNode>();
     children = FindOutput("child")->ConnectedNodes<ReddotNode>();
+    _isLeaf = children.empty();
+}
+
+void ReddotNode::KeepOnly(const std::unordered_set<const ReddotNode*>& tree) {
+    const auto outside = [&](const ReddotNode* node) { return !tree.contains(node); };
+    std::erase_if(children, outside);
+    std::erase_if(parents, outside);
 }
 
 void ReddotNode::Subscrible(const Listener& listener) {

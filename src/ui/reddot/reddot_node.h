@@ -3,6 +3,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/graph/graph_node.h"
@@ -26,7 +27,7 @@ public:
 
     static void Describe(Engine::Fields<ReddotNode>& fields);
 
-    bool IsLeafNode() const { return children.empty(); }
+    bool IsLeafNode() const { return _isLeaf; }
     int TotalCount() const { return totalCount; }
 
     // A new listener is called at once, and then at each change.
@@ -47,6 +48,8 @@ public:
     std::any GetValue(const Engine::Port&) const override { return totalCount; }
 
 private:
+    friend class ReddotGraph;
+
     class Tag {
     public:
         Tag(ReddotNode& owner, std::string_view tagName) : name(tagName), node(owner) {}
@@ -65,12 +68,17 @@ private:
     void DeclarePorts(Engine::Ports& ports) override;
     void Init() override;
 
+    // Forgets the nodes joined to this one that are not in `tree`; a node that had children stays
+    // one that has.
+    void KeepOnly(const std::unordered_set<const ReddotNode*>& tree);
+
     Tag& GetTag(std::string_view tagName);
     void SetTotalCount(int value);
     int CalcTotalCount() const;
     int CalcTagCount(std::string_view tagName);
 
     std::vector<ReddotNode*> children, parents;
+    bool _isLeaf = true;
     std::list<Tag> tagInfos;  // a listener may add one while another is in use
     int totalCount = 0;
 };

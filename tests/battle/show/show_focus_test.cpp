@@ -1,5 +1,6 @@
 #include "battle/show/show_focus.h"
 
+#include "battle/show/play_skill_show.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -36,12 +37,22 @@ protected:
     ShowFocus focus;
 };
 
-TEST_F(ShowFocusLayers, CurvesRiseFastAndEaseOut) {
-    EXPECT_NEAR(ShowFocus::CurveFastLow.Evaluate(0.5f), 0.935f, 2e-3f);
-    EXPECT_NEAR(ShowFocus::FocusPosXCure.Evaluate(0.5f), 0.956f, 2e-3f);
-    EXPECT_NEAR(ShowFocus::FocusScaleCure.Evaluate(0.5f), 0.964f, 2e-3f);
-    for (const Curve* curve : {&ShowFocus::CurveFastLow, &ShowFocus::FocusPosXCure,
-                               &ShowFocus::FocusPosYCure, &ShowFocus::FocusScaleCure}) {
+// Game code reads the tuning on the player.
+TEST_F(ShowFocusLayers, ThePlayerCarriesTheTuningAndTheCurvesRiseFastAndEaseOut) {
+    EXPECT_EQ(PlaySkillShow::FocusNearSize, 1.05f);
+    EXPECT_EQ(PlaySkillShow::FocusNearStartX, 30);
+    EXPECT_EQ(PlaySkillShow::FocusGroundSize, 1.125f);
+    EXPECT_EQ(PlaySkillShow::FocusCentreSize, 1.5f);
+    EXPECT_EQ(PlaySkillShow::FocusGroundStartX, 90);
+    EXPECT_EQ(PlaySkillShow::FocusNearOffset, Vector2(15, 15));
+    EXPECT_EQ(PlaySkillShow::FocusGroundOffset, Vector2(30, 40));
+
+    EXPECT_NEAR(PlaySkillShow::CurveFastLow.Evaluate(0.5f), 0.935f, 2e-3f);
+    EXPECT_NEAR(PlaySkillShow::FocusPosXCure.Evaluate(0.5f), 0.956f, 2e-3f);
+    EXPECT_NEAR(PlaySkillShow::FocusPosYCure.Evaluate(0.5f), 0.956f, 2e-3f);
+    EXPECT_NEAR(PlaySkillShow::FocusScaleCure.Evaluate(0.5f), 0.964f, 2e-3f);
+    for (const Curve* curve : {&PlaySkillShow::CurveFastLow, &PlaySkillShow::FocusPosXCure,
+                               &PlaySkillShow::FocusPosYCure, &PlaySkillShow::FocusScaleCure}) {
         float last = 0;
         for (float t = 0.01f; t <= 1; t += 0.01f) {
             EXPECT_GE(curve->Evaluate(t), last - 1e-6f) << t;
@@ -86,8 +97,8 @@ TEST_F(ShowFocusLayers, CompletedFocusPutsEveryLayerOnItsTarget) {
 
 TEST_F(ShowFocusLayers, PartialFocusRunsFromTheLastCompletedOne) {
     focus.Focus(Left, 1, {});
-    const float x = ShowFocus::FocusPosXCure.Evaluate(0.5f);
-    const float s = ShowFocus::FocusScaleCure.Evaluate(0.5f);
+    const float x = PlaySkillShow::FocusPosXCure.Evaluate(0.5f);
+    const float s = PlaySkillShow::FocusScaleCure.Evaluate(0.5f);
     focus.Focus(Right, 0.5f, {});
     ExpectGround({90 + x * (-90 - 90), 40}, 1.125f);
 
@@ -102,7 +113,7 @@ TEST_F(ShowFocusLayers, PartialFocusRunsFromTheLastCompletedOne) {
     focus.Focus(Right, 7, {});
     ExpectGround({-90, 40}, 1.125f);
 
-    const float back = ShowFocus::CurveFastLow.Evaluate(0.25f);
+    const float back = PlaySkillShow::CurveFastLow.Evaluate(0.25f);
     focus.ResumeFocus(0.25f);
     ExpectGround({-90 + back * 90, 40 - back * 40}, 1.125f - back * 0.125f);
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/base/random.h"
+#include "tween/shake.h"
 
 namespace BattleAdjust {
 
@@ -62,16 +63,17 @@ bool TestCameraShake::Proceed(float step) {
     return true;
 }
 
+// The rule of Quenmar::Shake, whose speed turns with the swing.
 void TestCameraShake::Swing() {
     if (_run.countLeft <= 0) return Stop();
-    const bool turns = Proceed(Time::DeltaTime() * _run.speed);
-    const float reach = _run.isBack ? 1 - _run.progress : _run.progress;
-    DoShake(reach * PiexlScale * Vector2(volumeShakeXY.y, volumeShakeXY.x));
+    const bool turns =
+        Quenmar::SwingLeg(_run.progress, _run.isBack ? 0 : 1, _run.speed, Time::DeltaTime());
+    DoShake(_run.progress * PiexlScale * Vector2(volumeShakeXY.y, volumeShakeXY.x));
     if (!turns) return;
 
     if (_run.isBack) --_run.countLeft;
     _run.isBack = !_run.isBack;
-    _run.progress = 0;
+    _run.speed = -_run.speed;
 }
 
 void TestCameraShake::Wander() {

@@ -40,10 +40,10 @@ private:
     struct Run {
         bool isByTime = false;
         Engine::Time::Duration timeLeft{};
-        int countLeft = 0;  // swings or circles
-        float speed = 0;
+        int countLeft = 0;    // swings or circles
+        float speed = 0;      // negated in the second half of a swing
         float radius = 0;     // of a circle, in degrees
-        float progress = 0;   // of half a swing, a circle or the way back to rest
+        float progress = 0;   // how far out a swing is, or of a circle or the way back to rest
         bool isBack = false;  // in the second half of a swing
         Engine::Vector2 degrees;
     };
