@@ -8,6 +8,7 @@ int main() {
     constexpr int kUpdates = 180;
     constexpr std::chrono::microseconds kPeriod{1'000'000 / 60};
 
+    const std::string placement = Bench::PinReceiver();
     const Bench::FrameFlood flood(64 * 1024);
     const Bench::FloodedSession session(flood);
     std::vector<double> seconds;
@@ -19,7 +20,8 @@ int main() {
 
     std::ranges::sort(seconds);
     const double perUpdate = static_cast<double>(session.received) / kUpdates;
-    Bench::Report("net_paced", perUpdate / NetMessage::Network::CircularBuffer::ChunkSize,
-                  fmt::format("times one chunk an update; longest update {:.2f} ms, median {:.2f}",
-                              seconds.back() * 1e3, seconds[kUpdates / 2] * 1e3));
+    Bench::Report(
+        "net_paced", perUpdate / NetMessage::Network::CircularBuffer::ChunkSize,
+        fmt::format("times one chunk an update; longest update {:.2f} ms, median {:.2f}; {}",
+                    seconds.back() * 1e3, seconds[kUpdates / 2] * 1e3, placement));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 // What the network benchmarks share: a loopback peer that sends frames as fast as it can, and the
-// two ways of receiving them.
+// two ways of receiving them. The peer runs on the placement's sender and the receiving thread on
+// its receiver, for our session and the bare loop alike.
 
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include "net/net_entity.h"
+#include "support/placement.h"
 #include "support/ratio.h"
 
 namespace Bench {
@@ -48,6 +51,7 @@ private:
     static constexpr std::size_t kBytesPerSend = 256 * 1024;
 
     void Serve() const {
+        Placement::Pin(Placement::Chosen().sender);
         for (int client; (client = accept(_listener, nullptr, nullptr)) >= 0; close(client)) {
             while (send(client, _frames.data(), _frames.size(), MSG_NOSIGNAL) > 0) continue;
         }
@@ -96,20 +100,30 @@ inline void ReceiveBare(const FrameFlood& flood, std::size_t total) {
     close(client);
 }
 
+// Runs the calling thread, which receives, on the placement's receiver, and says where both ends
+// run.
+inline std::string PinReceiver() {
+    const Placement& placement = Placement::Chosen();
+    Placement::Pin(placement.receiver);
+    return fmt::format("sender on processor {}, receiver on {}", placement.sender,
+                       placement.receiver);
+}
+
 // Reports our throughput, with updates back to back, as a share of the baseline's.
 inline void CompareWithBareLoop(const char* name, std::size_t bodySize) {
     constexpr int kRounds = 9;
     constexpr std::size_t kTotal = 256 << 20;
+    const std::string placement = PinReceiver();
     const FrameFlood flood(bodySize);
     const auto ours = [&] {
         const FloodedSession session(flood);
         while (session.received < kTotal) NetMessage::NetEntity::Instance().Update();
     };
     const Timings best = Compare(kRounds, ours, [&] { ReceiveBare(flood, kTotal); });
-    Report(
-        name, 1 / best.Ratio(),
-        fmt::format("of a bare recv loop's throughput, {}-byte bodies: {:.0f} against {:.0f} MB/s",
-                    bodySize, kTotal / best.ours / 1e6, kTotal / best.baseline / 1e6));
+    Report(name, 1 / best.Ratio(),
+           fmt::format(
+               "of a bare recv loop's throughput, {}-byte bodies: {:.0f} against {:.0f} MB/s; {}",
+               bodySize, kTotal / best.ours / 1e6, kTotal / best.baseline / 1e6, placement));
 }
 
 }  // namespace Bench

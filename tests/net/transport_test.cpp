@@ -37,6 +37,34 @@ TEST_F(TransportThreadTest, FramesCrossTheEdgesOfChunks) {
     EXPECT_TRUE(frames == bodies);
 }
 
+TEST_F(TransportThreadTest, LongBodiesArriveWholeAndLeaveTheStreamToSendsMeanwhile) {
+    Connect();
+    // Lengths on and off the edges of chunks, with short frames between them.
+    Texts bodies;
+    for (const std::size_t size : {16384, 3, 24581, 65536, 8193, 1, 40000}) {
+        bodies.push_back(Pattern(size));
+    }
+    std::string bytes;
+    for (const std::string& body : bodies) bytes += FrameOf(body);
+
+    // Half of the last body waits for its rest while the game builds and sends a body of its own
+    // in the packet stream.
+    const std::size_t half = bytes.size() - 20000;
+    PeerSends(bytes.substr(0, half));
+    UpdateUntil([&] { return frames.size() == bodies.size() - 1; });
+    UpdateAWhile();
+    MemoryStream& stream = session->Stream();
+    stream.SetLength(0);
+    stream.Write(Engine::AsBytes(std::string_view("sent meanwhile")));
+    stream.SetPosition(0);
+    session->Send(stream);
+    EXPECT_EQ(PeerReceives(18), FrameOf("sent meanwhile"));
+
+    PeerSends(bytes.substr(half));
+    UpdateUntil([&] { return frames.size() == bodies.size(); });
+    EXPECT_TRUE(frames == bodies);
+}
+
 TEST_F(TransportThreadTest, AcceptsTheLargestFrameAndStopsAtABadLength) {
     for (const auto& bad : {"\0\0\0\0"s, "\0\x1f\xff\xe1"s, "\xff\xff\xff\xff"s}) {
         Create();
@@ -151,21 +179,24 @@ TEST_F(TransportThreadTest, SteadyTrafficAllocatesNothing) {
         ++count;
         from.Send(*frame);
     };
-    const std::string frame = FrameOf(Pattern(3000));
-    const auto echo = [&] {
-        std::size_t allocations = 0;
-        for (int round = 0; round < 100; ++round) {
-            peer.Send(frame);
-            StepUntil([&, wanted = count + 1] {
-                allocations += AllocationsDuring([&] { net.Update(); });
-                return count == wanted;
-            });
-            PeerReceives(frame.size());
-        }
-        return allocations;
-    };
-    echo();
-    EXPECT_EQ(echo(), 0u);
+    // Short frames pass through the receive buffer, long ones mostly past it.
+    for (const std::size_t size : {3000, 40000}) {
+        const std::string frame = FrameOf(Pattern(size));
+        const auto echo = [&] {
+            std::size_t allocations = 0;
+            for (int round = 0; round < 100; ++round) {
+                PeerSends(frame);
+                StepUntil([&, wanted = count + 1] {
+                    allocations += AllocationsDuring([&] { net.Update(); });
+                    return count == wanted;
+                });
+                EXPECT_EQ(PeerReceives(frame.size()), frame);
+            }
+            return allocations;
+        };
+        echo();
+        EXPECT_EQ(echo(), 0u) << size;
+    }
 }
 
 TEST_F(TransportThreadTest, ADroppedServiceClosesItsChannels) {

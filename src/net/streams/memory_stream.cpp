@@ -53,6 +53,15 @@ std::span<std::uint8_t> MemoryStream::Claim(std::size_t count) {
     return GetBuffer().subspan(std::exchange(_position, end), count);
 }
 
+void MemoryStream::Adopt(Bytes& storage, std::size_t length) {
+    if (length > storage.size()) {
+        throw IndexError("{} bytes cannot be taken from {}", length, storage.size());
+    }
+    _storage.swap(storage);
+    _length = length;
+    _position = 0;
+}
+
 std::shared_ptr<MemoryStream> MemoryStreamPool::GetStream(std::size_t capacity) {
     if (_idle->empty()) _idle->push_back(std::make_unique<MemoryStream>());
     std::unique_ptr<MemoryStream> stream = std::move(_idle->back());

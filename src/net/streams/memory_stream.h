@@ -48,6 +48,10 @@ public:
         return GetBuffer();
     }
 
+    // Takes the first `length` bytes of `storage` as its whole content, at position 0, and leaves
+    // its own memory there in exchange.
+    void Adopt(Engine::Bytes& storage, std::size_t length);
+
 private:
     Engine::Bytes _storage;
     std::size_t _length = 0;

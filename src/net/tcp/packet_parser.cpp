@@ -45,11 +45,40 @@ bool PacketParser::ParsePieces() {
         packetSize = ReadPacketSize(buffer, packetSizeLength);
         state = ParserState::PacketBody;
     }
-    if (buffer.Length() < packetSize) return false;
-    buffer.Read(memoryStream.Reset(packetSize));
+    if (buffer.Length() < packetSize - bodyFilled) return false;
+    if (bodyFilled == 0) {
+        buffer.Read(memoryStream.Reset(packetSize));
+    } else {
+        buffer.Read(std::span(body).subspan(bodyFilled, packetSize - bodyFilled));
+        TakeBody();
+    }
     state = ParserState::PacketSize;
     isOK = true;
     return true;
+}
+
+std::span<std::uint8_t> PacketParser::BodyRoom() {
+    if (isOK || state != ParserState::PacketBody ||
+        packetSize - bodyFilled - buffer.Length() < CircularBuffer::ChunkSize) {
+        return {};
+    }
+    if (bodyFilled == 0 && std::ssize(body) < packetSize) body.resize(packetSize);
+    bodyFilled += buffer.Read(std::span(body).subspan(bodyFilled, packetSize - bodyFilled));
+    return std::span(body).subspan(bodyFilled, CircularBuffer::ChunkSize);
+}
+
+void PacketParser::CommitBody(int count) {
+    bodyFilled += count;
+    if (bodyFilled < packetSize) return;
+    TakeBody();
+    state = ParserState::PacketSize;
+    isOK = true;
+}
+
+// Swaps the memories, so that the stream's goes on to the next long body and nothing is allocated.
+void PacketParser::TakeBody() {
+    memoryStream.Adopt(body, packetSize);
+    bodyFilled = 0;
 }
 
 }  // namespace NetMessage::Network::TCP

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "net/streams/circular_buffer.h"
 #include "net/streams/memory_stream.h"
@@ -35,6 +36,11 @@ namespace NetMessage::Network::TCP {
 enum class ParserState { PacketSize, PacketBody };
 
 // Cuts the received bytes into frames. The buffer and the stream must outlive it.
+//
+// A body that still lacks a chunk or more need not pass through the buffer: the socket may write it
+// straight into memory of the parser's own, which the stream takes over, without a copy, once the
+// body is whole. So a long body is copied no more often than a bare receive copies it, and the
+// stream stays free for the sends made while the body is coming in.
 class PacketParser {
 public:
     PacketParser(int packetSizeLength, CircularBuffer& buffer, MemoryStream& memoryStream)
@@ -51,6 +57,14 @@ public:
         isOK = false;
         return memoryStream;
     }
+
+    // Where the socket may write up to a chunk of the body, or nothing where the bytes are to go to
+    // the buffer. It first moves there what the buffer holds of the body.
+    std::span<std::uint8_t> BodyRoom();
+
+    // The socket wrote that many bytes at the start of BodyRoom. Completes the frame, if it was the
+    // last of the body.
+    void CommitBody(int count);
 
 private:
     // Most small frames lie whole within the first chunk, and are taken straight from it.
@@ -75,11 +89,15 @@ private:
     }
 
     bool ParsePieces();
+    void TakeBody();
 
     CircularBuffer& buffer;
     MemoryStream& memoryStream;
     const int packetSizeLength;
     int packetSize = 0;
+    Engine::Bytes
+        body;  // the start of a body that came past the buffer, and the stream's old memory
+    int bodyFilled = 0;  // bytes of the current body that are in `body`
     ParserState state = ParserState::PacketSize;
     bool isOK = false;
 };

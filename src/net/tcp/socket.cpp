@@ -1,11 +1,16 @@
 #include "net/tcp/socket.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <thread>
+#include <utility>
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "net/streams/stream.h"
 
@@ -97,19 +102,22 @@ struct Completion {
     using allocator_type = InRecord<void>;
 
     SocketArgs* args;
+    std::atomic<int>* waits;
 
     allocator_type get_allocator() const { return allocator_type(args); }
 
     void operator()(const asio::error_code& error) const {
         args->error = ToSocketError(error);
+        --*waits;
         args->completed(*args);
     }
 };
 
-bool FinishTransfer(SocketArgs& args, std::size_t count, const asio::error_code& error) {
-    if (error == asio::error::would_block || error == asio::error::interrupted) return false;
-    args.error = ToSocketError(error);
-    args.bytesTransferred = static_cast<int>(count);
+// A stream's end comes as 0 bytes, which the caller reports.
+bool FinishTransfer(SocketArgs& args, ssize_t count) {
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
+    args.error = count < 0 ? ToSocketError({errno, asio::system_category()}) : SocketError::Success;
+    args.bytesTransferred = static_cast<int>(std::max<ssize_t>(count, 0));
     return true;
 }
 
@@ -125,9 +133,43 @@ void SocketArgs::SetBuffer(std::span<std::uint8_t> array, int offset, int count)
     buffer = array.subspan(offset, count);
 }
 
+// While nothing waits, the socket thread does not watch the descriptor: it would wake for every
+// segment that arrives, only to find that nobody asked, and take the processor from the receiver.
 struct Socket::Native {
     std::shared_ptr<SocketThread> thread = SocketThread::Share();
     AsioSocket socket{thread->GetExecutor()};
+    int unwatched = -1;          // the descriptor, while the socket thread does not hold it
+    std::atomic<int> waits = 0;  // a connect or a wait that has not yet completed
+
+    Native() = default;
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+    ~Native() { Forget(); }
+
+    int Descriptor() {
+        if (unwatched < 0 && socket.is_open() && waits == 0) {
+            asio::error_code error;
+            if (const int released = socket.release(error); !error) unwatched = released;
+        }
+        return unwatched >= 0 ? unwatched : socket.native_handle();
+    }
+
+    void Watch() {
+        if (unwatched < 0) return;
+        asio::error_code error;
+        socket.assign(Tcp::v4(), unwatched, error);
+        if (error) ::close(unwatched);  // the wait then fails, and reports it
+        unwatched = -1;
+    }
+
+    void Forget() {
+        if (unwatched >= 0) ::close(std::exchange(unwatched, -1));
+    }
+
+    Completion CompletionOf(SocketArgs& args) {
+        ++waits;
+        return {&args, &waits};
+    }
 };
 
 Socket::Socket() : _native(std::make_unique<Native>()) {}
@@ -138,6 +180,7 @@ bool Socket::Connect(const IPEndPoint& remote, SocketArgs& args) {
     args.lastOperation = SocketOperation::Connect;
     AsioSocket& socket = _native->socket;
     asio::error_code error;
+    _native->Forget();
     socket.close(error);  // one whose connect has failed cannot be used again
     socket.open(Tcp::v4(), error);
     if (!error) socket.set_option(Tcp::no_delay(true), error);
@@ -146,30 +189,29 @@ bool Socket::Connect(const IPEndPoint& remote, SocketArgs& args) {
         args.error = ToSocketError(error);
         return true;
     }
-    socket.async_connect({asio::ip::address_v4(remote.Address), remote.Port}, Completion{&args});
+    socket.async_connect({asio::ip::address_v4(remote.Address), remote.Port},
+                         _native->CompletionOf(args));
     return false;
 }
 
 bool Socket::Receive(SocketArgs& args) {
     args.lastOperation = SocketOperation::Receive;
-    asio::error_code error;
-    const std::size_t count =
-        _native->socket.read_some(asio::buffer(args.buffer.data(), args.buffer.size()), error);
-    return FinishTransfer(args, count, error);
+    const int descriptor = _native->Descriptor();
+    return FinishTransfer(args, ::recv(descriptor, args.buffer.data(), args.buffer.size(), 0));
 }
 
 bool Socket::Send(SocketArgs& args) {
     args.lastOperation = SocketOperation::Send;
-    asio::error_code error;
-    const std::size_t count =
-        _native->socket.write_some(asio::buffer(args.buffer.data(), args.buffer.size()), error);
-    return FinishTransfer(args, count, error);
+    const int descriptor = _native->Descriptor();
+    return FinishTransfer(args,
+                          ::send(descriptor, args.buffer.data(), args.buffer.size(), MSG_NOSIGNAL));
 }
 
 void Socket::Wait(SocketArgs& args) {
     const bool toSend = args.lastOperation == SocketOperation::Send;
+    _native->Watch();
     _native->socket.async_wait(toSend ? AsioSocket::wait_write : AsioSocket::wait_read,
-                               Completion{&args});
+                               _native->CompletionOf(args));
 }
 
 }  // namespace NetMessage::Network::TCP

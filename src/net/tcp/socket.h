@@ -39,8 +39,8 @@ struct SocketArgs {
 // An operation returns true if it finished at once, with its outcome in the record. A connect that
 // did not calls the record's `completed` later. A receive or send that did not has done nothing,
 // and Wait calls `completed` when it is worth trying again. So bytes move only inside these calls,
-// and the socket thread, which all sockets share, never sees a buffer. Destroying the socket
-// completes what waits, with an error.
+// and the socket thread, which all sockets share, never sees a buffer, and watches a socket only
+// while something on it waits. Destroying the socket completes what waits, with an error.
 class Socket {
 public:
     Socket();

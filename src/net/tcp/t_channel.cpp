@@ -96,14 +96,23 @@ void TChannel::StartRecv() {
     const Clock::time_point deadline = now + recvTimeLeft;
 
     while (now < deadline) {
-        const auto room = static_cast<int>(recvBuffer.Room().size());
-        innArgs.SetBuffer(recvBuffer.Last(), recvBuffer.LastIndex, room);
+        const std::span<std::uint8_t> body = parser.BodyRoom();
+        if (body.empty()) {
+            const auto room = static_cast<int>(recvBuffer.Room().size());
+            innArgs.SetBuffer(recvBuffer.Last(), recvBuffer.LastIndex, room);
+        } else {
+            innArgs.SetBuffer(body, 0, static_cast<int>(body.size()));
+        }
         if (!socket->Receive(innArgs)) {
             if (now >= quietFrom) return Wait(innArgs);
             break;
         }
         if (!CheckTransfer(innArgs)) return;
-        recvBuffer.Commit(innArgs.bytesTransferred);
+        if (body.empty()) {
+            recvBuffer.Commit(innArgs.bytesTransferred);
+        } else {
+            parser.CommitBody(innArgs.bytesTransferred);
+        }
         if (!DeliverFrames()) return;
 
         now = Clock::now();

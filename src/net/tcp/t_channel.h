@@ -8,6 +8,9 @@
 // queue. A fast peer could keep such a read going for ever, so a channel receives for kRecvBudget
 // in one update, and goes on at the next. While bytes keep coming it does not wait at all, but
 // looks again at each update, which costs far less than waking a thread.
+//
+// Each receive takes at most a chunk: into the receive buffer, or, for the middle of a long body,
+// straight into the parser's memory for it.
 
 #include <array>
 #include <chrono>
