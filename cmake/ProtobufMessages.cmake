@@ -32,20 +32,25 @@ function(quenmar_protobuf target)
     target_link_libraries(${target} PUBLIC protobuf::libprotobuf)
 endfunction()
 
-function(quenmar_detail_embed_descriptors target folder)
-    set(descriptorSet ${folder}/descriptors.bin)
-    set(source ${folder}/lite_descriptors.cc)
+# Named after the first file, so that a target can take several calls.
+function(quenmar_detail_embed_descriptors target folder first)
+    string(REGEX REPLACE "\\.proto$" "" stem ${first})
+    set(descriptorSet ${folder}/${stem}.descriptors.bin)
+    set(source ${folder}/${stem}.descriptors.cc)
+    cmake_path(GET source PARENT_PATH sourceFolder)
+    file(MAKE_DIRECTORY ${sourceFolder})
     set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedDescriptors.cmake)
     # An object of a static library is linked only when something needs it, and nothing calls this
     # one, so the library's users ask for it by name.
-    string(MAKE_C_IDENTIFIER "quenmar_lite_descriptors_${target}" anchor)
+    string(MAKE_C_IDENTIFIER "quenmar_lite_descriptors_${target}_${stem}" anchor)
     add_custom_command(
         OUTPUT ${descriptorSet} ${source}
-        COMMAND ${QUENMAR_PROTOC} --include_imports --descriptor_set_out=${descriptorSet} ${ARGN}
+        COMMAND ${QUENMAR_PROTOC} --include_imports --descriptor_set_out=${descriptorSet}
+                ${first} ${ARGN}
         COMMAND ${CMAKE_COMMAND} -DSET=${descriptorSet} -DSOURCE=${source} -DANCHOR=${anchor}
                 -P ${script}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-        DEPENDS ${ARGN} ${script}
+        DEPENDS ${first} ${ARGN} ${script}
         VERBATIM)
     target_sources(${target} PRIVATE ${source})
     target_link_libraries(${target} PRIVATE Quenmar::net)

@@ -119,10 +119,12 @@ TEST_F(MessagesTest, ALiteMessageDumpsAsTheSameMessageCompiledFull) {
     bag.set_note("好");
     bag.mutable_owner()->set_name("Ann");
     full.add_bags()->set_kind(static_cast<pb::Bag::Kind>(5));
+    full.mutable_stocked()->set_seconds(60);
     const std::string dump =
         "<Shelf>{prices:[<PricesEntry>{key:\"tea\", value:3, }]bags:["
         "<Bag>{items:[7, 8, ]kind:RARE, note:\"好\", owner:<Login>{name:\"Ann\", rpc_id:0, }"
-        "thief:null,}<Bag>{items:[]kind:5, note:\"\", owner:null,thief:null,}]}";
+        "thief:null,}<Bag>{items:[]kind:5, note:\"\", owner:null,thief:null,}]"
+        "stocked:<Timestamp>{seconds:60, nanos:0, }}";
     EXPECT_EQ(Dumper::DumpAsString(full), dump);
 
     ProtoMessage<lite::Shelf> shelf;

@@ -115,8 +115,9 @@ void Dumper::DumpMessage(const NetMessage::IMessage& message) {
 
 void Dumper::DumpProtobuf(const NetMessage::MessageLite& message) {
     const auto* full = dynamic_cast<const Message*>(&message);
-    std::shared_ptr<const Message> copy;
-    if (!full && (copy = NetMessage::LiteDescriptors::Reflect(message))) full = copy.get();
+    const std::shared_ptr<const Message> copy =
+        full ? nullptr : NetMessage::LiteDescriptors::Reflect(message);
+    if (copy) full = copy.get();
     if (!full) return DumpUnsupported(typeid(message));
 
     const google::protobuf::Descriptor& type = *full->GetDescriptor();
