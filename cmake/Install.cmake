@@ -14,6 +14,7 @@ install(FILES
     cmake/QuenmarConfig.cmake
     cmake/GameModule.cmake
     cmake/ProtobufMessages.cmake
+    cmake/EmbedDescriptors.cmake
     cmake/RequireSoundCompiler.cmake
     ${PROJECT_BINARY_DIR}/QuenmarConfigVersion.cmake
     DESTINATION ${package_folder})

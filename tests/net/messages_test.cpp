@@ -1,4 +1,9 @@
+#include <google/protobuf/descriptor.pb.h>
+
+#include "bare_messages.pb.h"
+#include "lite_messages.pb.h"
 #include "net/messages/dumper.h"
+#include "net/messages/lite_descriptors.h"
 #include "net/net_entity.h"
 #include "support/engine_test.h"
 #include "test_messages.pb.h"
@@ -102,6 +107,66 @@ TEST_F(MessagesTest, DumpsValuesRecordsAndProtobuf) {
 
     EXPECT_EQ(Dumper::DumpAsString(MessagePool()), "NetMessage::MessagePool, ");
     log.ExpectWarning("unsupport type: NetMessage::MessagePool");
+}
+
+TEST_F(MessagesTest, ALiteMessageDumpsAsTheSameMessageCompiledFull) {
+    pb::Shelf full;
+    (*full.mutable_prices())["tea"] = 3;
+    pb::Bag& bag = *full.add_bags();
+    bag.add_items(7);
+    bag.add_items(8);
+    bag.set_kind(pb::Bag::RARE);
+    bag.set_note("好");
+    bag.mutable_owner()->set_name("Ann");
+    full.add_bags()->set_kind(static_cast<pb::Bag::Kind>(5));
+    full.mutable_stocked()->set_seconds(60);
+    const std::string dump =
+        "<Shelf>{prices:[<PricesEntry>{key:\"tea\", value:3, }]bags:["
+        "<Bag>{items:[7, 8, ]kind:RARE, note:\"好\", owner:<Login>{name:\"Ann\", rpc_id:0, }"
+        "thief:null,}<Bag>{items:[]kind:5, note:\"\", owner:null,thief:null,}]"
+        "stocked:<Timestamp>{seconds:60, nanos:0, }}";
+    EXPECT_EQ(Dumper::DumpAsString(full), dump);
+
+    ProtoMessage<lite::Shelf> shelf;
+    ASSERT_TRUE(shelf.body.ParseFromString(full.SerializeAsString()));
+    EXPECT_EQ(Dumper::DumpAsString(shelf, "got "), "got " + dump);
+    EXPECT_EQ(Dumper::DumpAsString(shelf.body.bags(1)), Dumper::DumpAsString(full.bags(1)));
+
+    bare::Note note;
+    note.set_text("Ann");
+    EXPECT_EQ(Dumper::DumpAsString(note), "bare::Note, ");
+    log.ExpectWarning("unsupport type: bare::Note");
+}
+
+TEST_F(MessagesTest, TheNewestDescriptorsOfALiteTypeSpeakForItWhileTheyLast) {
+    using google::protobuf::FieldDescriptorProto;
+    google::protobuf::FileDescriptorSet set;
+    google::protobuf::FileDescriptorProto& file = *set.add_file();
+    file.set_name("next.proto");
+    file.set_package("lite");
+    file.set_syntax("proto3");
+    pb::Login::descriptor()->CopyTo(file.add_message_type());
+    FieldDescriptorProto& level = *file.mutable_message_type(0)->add_field();
+    level.set_name("level");
+    level.set_number(3);
+    level.set_type(FieldDescriptorProto::TYPE_INT32);
+    level.set_label(FieldDescriptorProto::LABEL_OPTIONAL);
+
+    lite::Login login;
+    login.set_name("Ann");
+    const std::string before = R"(<Login>{name:"Ann", rpc_id:0, })";
+    {
+        const LiteDescriptors next(Engine::AsBytes(set.SerializeAsString()));
+        EXPECT_EQ(Dumper::DumpAsString(login), R"(<Login>{name:"Ann", rpc_id:0, level:0, })");
+    }
+    EXPECT_EQ(Dumper::DumpAsString(login), before);
+
+    file.add_dependency("missing.proto");
+    const LiteDescriptors unbuilt(Engine::AsBytes(set.SerializeAsString()));
+    log.ExpectError("The descriptors of lite messages do not build: next.proto");
+    const LiteDescriptors garbage(Engine::AsBytes("\xff"));
+    log.ExpectError("The descriptors of lite messages are not a descriptor set");
+    EXPECT_EQ(Dumper::DumpAsString(login), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 
 #include "engine/scene/frame.h"
+#include "net/messages/dumper.h"
 #include "net/net_fixture.h"
 #include "test_messages.pb.h"
 
@@ -174,11 +175,17 @@ TEST_F(SessionThreadTest, HandlersRunInOrderPastAFailure) {
     log.ExpectError("消息没有处理: 65541");
 }
 
-TEST_F(SessionThreadTest, AReloadedModuleReplacesItsOldCode) {
+TEST_F(SessionThreadTest, AReloadedModuleReplacesItsOldCodeAndMessages) {
     Connect();
-    for (const char step : {1, 10}) {
+    const struct {
+        const char* path;
+        char step;
+        std::string dump;
+    } versions[] = {{NET_TEST_MODULE, 1, "<Count>{value:5, }"},
+                    {NET_TEST_MODULE_NEXT, 10, R"(<Count>{value:5, note:"new", })"}};
+    for (const auto& [path, step, dump] : versions) {
         const auto copy = data.Path() / fmt::format("game{}.so", int{step});
-        std::filesystem::copy_file(NET_TEST_MODULE, copy);
+        std::filesystem::copy_file(path, copy);
         void* module = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module, nullptr) << dlerror();
         reinterpret_cast<void (*)(int)>(dlsym(module, "Startup"))(step);
@@ -186,6 +193,12 @@ TEST_F(SessionThreadTest, AReloadedModuleReplacesItsOldCode) {
         const std::string count = "\0\0\0\7\x08"s;
         PeerSends(FrameOf(count + char{5}));
         EXPECT_EQ(PeerReceives(10), FrameOf(count + static_cast<char>(5 + step)));
+
+        const std::string_view body = "\x08\x05\x12\3new";
+        const AnyMessage message = network->MessagePacker->DeserializeFrom(
+            net.GetComponent<OpcodeTypeComponent>()->GetType(7), Engine::AsBytes(body), 0,
+            static_cast<int>(body.size()));
+        EXPECT_EQ(Utils::Dumper::DumpAsString(*message.As<MessageLite>()), dump);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/logs/log.h"
 #include "core/utils/byte_helper.h"
+#include "net/messages/lite_descriptors.h"
 
 namespace Utils {
 
@@ -114,6 +115,9 @@ void Dumper::DumpMessage(const NetMessage::IMessage& message) {
 
 void Dumper::DumpProtobuf(const NetMessage::MessageLite& message) {
     const auto* full = dynamic_cast<const Message*>(&message);
+    const std::shared_ptr<const Message> copy =
+        full ? nullptr : NetMessage::LiteDescriptors::Reflect(message);
+    if (copy) full = copy.get();
     if (!full) return DumpUnsupported(typeid(message));
 
     const google::protobuf::Descriptor& type = *full->GetDescriptor();

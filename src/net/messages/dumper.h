@@ -15,8 +15,8 @@
 namespace Utils {
 
 // Writes any value on one line, for a log: `<Login>{name:"Ann", items:[1, 2, ]}`. Protobuf messages
-// are read through their reflection, which lite ones lack, and other classes through their field
-// list. Main thread only.
+// are read through their reflection, lite ones through the descriptors that were embedded for them
+// (lite_descriptors.h), and other classes through their field list. Main thread only.
 class Dumper {
 public:
     static std::string DumpAsString(const auto& object, std::string_view hint = {}) {

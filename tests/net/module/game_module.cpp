@@ -1,6 +1,6 @@
 // A game module in miniature, which the tests load twice.
 
-#include "module/game_messages.pb.h"
+#include GAME_MESSAGES
 #include "net/net_entity.h"
 
 using namespace NetMessage;
