@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,7 +49,8 @@ public:
         close(_listener);
     }
 
-    void Listen() { listen(_listener, 4); }
+    // Past `backlog` clients that it has not accepted, a client's connect waits.
+    void Listen(int backlog = 4) { listen(_listener, backlog); }
 
     void Accept() {
         Close();
@@ -68,6 +71,18 @@ public:
         ssize_t count;
         while ((count = recv(_client, piece.data(), piece.size(), MSG_DONTWAIT)) > 0) {
             bytes.append(piece.data(), count);
+        }
+        return bytes;
+    }
+
+    // Waits for `count` bytes, ten seconds at most, and gives what has arrived by then.
+    std::string Receive(std::size_t count) {
+        std::string bytes = Receive();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (bytes.size() < count && std::chrono::steady_clock::now() < deadline) {
+            pollfd ready{.fd = _client, .events = POLLIN};
+            poll(&ready, 1, 100);
+            bytes += Receive();
         }
         return bytes;
     }

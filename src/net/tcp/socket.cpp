@@ -98,11 +98,15 @@ struct InRecord {
     bool operator==(const InRecord&) const = default;
 };
 
+// A socket's count of the waits that have yet to complete. Asio completes an aborted wait on the
+// socket thread after the socket is gone, so each wait holds a share of the count.
+using WaitCount = std::shared_ptr<std::atomic<int>>;
+
 struct Completion {
     using allocator_type = InRecord<void>;
 
     SocketArgs* args;
-    std::atomic<int>* waits;
+    WaitCount waits;
 
     allocator_type get_allocator() const { return allocator_type(args); }
 
@@ -138,8 +142,8 @@ void SocketArgs::SetBuffer(std::span<std::uint8_t> array, int offset, int count)
 struct Socket::Native {
     std::shared_ptr<SocketThread> thread = SocketThread::Share();
     AsioSocket socket{thread->GetExecutor()};
-    int unwatched = -1;          // the descriptor, while the socket thread does not hold it
-    std::atomic<int> waits = 0;  // a connect or a wait that has not yet completed
+    int unwatched = -1;  // the descriptor, while the socket thread does not hold it
+    WaitCount waits = std::make_shared<std::atomic<int>>(0);  // connects and waits
 
     Native() = default;
     Native(const Native&) = delete;
@@ -147,7 +151,7 @@ struct Socket::Native {
     ~Native() { Forget(); }
 
     int Descriptor() {
-        if (unwatched < 0 && socket.is_open() && waits == 0) {
+        if (unwatched < 0 && socket.is_open() && *waits == 0) {
             asio::error_code error;
             if (const int released = socket.release(error); !error) unwatched = released;
         }
@@ -167,8 +171,8 @@ struct Socket::Native {
     }
 
     Completion CompletionOf(SocketArgs& args) {
-        ++waits;
-        return {&args, &waits};
+        ++*waits;
+        return {&args, waits};
     }
 };
 

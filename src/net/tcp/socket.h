@@ -40,7 +40,8 @@ struct SocketArgs {
 // did not calls the record's `completed` later. A receive or send that did not has done nothing,
 // and Wait calls `completed` when it is worth trying again. So bytes move only inside these calls,
 // and the socket thread, which all sockets share, never sees a buffer, and watches a socket only
-// while something on it waits. Destroying the socket completes what waits, with an error.
+// while something on it waits. Destroying the socket completes what waits, with an error, on the
+// socket thread and perhaps after the destructor has returned: a record must live until then.
 class Socket {
 public:
     Socket();

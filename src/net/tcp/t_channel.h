@@ -31,6 +31,9 @@ public:
     // Counts the listeners' time too. It is checked between pieces, so each update takes one.
     static constexpr std::chrono::milliseconds kRecvBudget{2};
 
+    // After this long without a byte, the socket thread takes over the watch.
+    static constexpr std::chrono::milliseconds kQuietTime{100};
+
     TChannel(const IPEndPoint& remoteAddress, TService& service);
 
     void Dispose() override;
@@ -46,9 +49,6 @@ private:
     friend TService;
 
     using Clock = std::chrono::steady_clock;
-
-    // After this long without a byte, the socket thread takes over the watch.
-    static constexpr std::chrono::milliseconds kQuietTime{100};
 
     void Wait(SocketArgs& args);
     void OnComplete(SocketArgs& args);
