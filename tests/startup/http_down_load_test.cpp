@@ -1,5 +1,7 @@
 #include "startup/update/http_down_load.h"
 
+#include <chrono>
+#include <functional>
 #include <future>
 
 #include "startup/update/md5_helper.h"
@@ -47,16 +49,21 @@ protected:
         });
     }
 
-    std::future<bool> Begin(const std::string& path, std::int64_t size = kSize) {
+    // `first` runs in the callback, before the outcome is given.
+    std::future<bool> Begin(const std::string& path, std::int64_t size = kSize,
+                            std::function<void()> first = {}) {
         const auto outcome = std::make_shared<std::promise<bool>>();
+        const auto end = [=](bool succeeded) {
+            if (first) first();
+            outcome->set_value(succeeded);
+        };
         download->DownLoad(
-            server.Url(path), data / "new/file", size, [=] { outcome->set_value(true); },
-            [=] { outcome->set_value(false); });
+            server.Url(path), data / "new/file", size, [=] { end(true); }, [=] { end(false); });
         return outcome->get_future();
     }
 
-    std::future<bool> BeginAndStall() {
-        std::future<bool> outcome = Begin("/stalls");
+    std::future<bool> BeginAndStall(std::function<void()> first = {}) {
+        std::future<bool> outcome = Begin("/stalls", kSize, std::move(first));
         StepUntil([&] { return download->progress == 0.5f; });
         return outcome;
     }
@@ -132,10 +139,18 @@ TEST_F(HttpDownLoadThreadTest, ALargeFileShortOfOneByteIsAFailure) {
 
 TEST_F(HttpDownLoadThreadTest, ItsThreadEndsWithIt) {
     server.Start();
-    std::future<bool> outcome = BeginAndStall();
+    HttpDownLoad& doomed = *download;
+    bool isRetried = false;
+    const auto retried = [&] { isRetried = true; };
+    std::future<bool> outcome = BeginAndStall(
+        [&] { doomed.DownLoad(server.Url("/file"), data / "new/file", kSize, retried, retried); });
     download.reset();
     ASSERT_EQ(outcome.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_FALSE(outcome.get());
+
+    // Trying again from the failure callback started nothing.
+    EXPECT_FALSE(isRetried);
+    EXPECT_EQ(std::filesystem::file_size(data / "new/file"), kHalf);
 }
 
 TEST_F(HttpDownLoadThreadTest, ACallbackMayStartTheNextDownload) {
