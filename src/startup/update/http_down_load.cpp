@@ -40,8 +40,7 @@ thread_local const void* tDownloader = nullptr;
 
 // What a download's thread shares with the object, which its callback may destroy.
 struct HttpDownLoad::Shared {
-    std::mutex mutex;
-    std::stop_source isStop;        // of the latest download
+    std::mutex mutex;               // guards the owner's `isStop` too
     HttpDownLoad* owner = nullptr;  // null once it is being destroyed
 };
 
@@ -62,7 +61,7 @@ HttpDownLoad::~HttpDownLoad() {
     {
         const std::lock_guard lock(_shared->mutex);
         _shared->owner = nullptr;
-        _shared->isStop.request_stop();  // every other download was stopped when it was replaced
+        isStop.request_stop();  // every other download was stopped when it was replaced
         latest = std::move(thread);
     }
     if (!latest.joinable()) return;
@@ -80,12 +79,12 @@ void HttpDownLoad::DownLoad(std::string url, std::filesystem::path savePath,
 
     const std::lock_guard lock(_shared->mutex);
     if (!_shared->owner) return;  // a failure callback that tries again while it is destroyed
-    std::exchange(_shared->isStop, {}).request_stop();
+    std::exchange(isStop, {}).request_stop();
     progress = 0;
     isDone = false;
 
     // The new thread waits for the one before, since the caller may be that very thread.
-    Job job{std::move(url), std::move(savePath), totalLength, _shared->isStop.get_token(), _shared};
+    Job job{std::move(url), std::move(savePath), totalLength, isStop.get_token(), _shared};
     thread = std::jthread([job = std::move(job), onSuccess = std::move(onSuccess),
                            onFailure = std::move(onFailure), before = std::move(thread)]() mutable {
         tDownloader = job.shared.get();
@@ -103,7 +102,7 @@ void HttpDownLoad::DownLoad(std::string url, std::filesystem::path savePath,
 
 void HttpDownLoad::Close() {
     const std::lock_guard lock(_shared->mutex);
-    _shared->isStop.request_stop();
+    isStop.request_stop();
 }
 
 std::int64_t HttpDownLoad::GetLength(const std::string& url) {
@@ -150,7 +149,7 @@ bool HttpDownLoad::Transfer(const Job& job) {
 void HttpDownLoad::Report(const Job& job, float fraction, bool done) {
     Shared& shared = *job.shared;
     const std::lock_guard lock(shared.mutex);
-    if (!shared.owner || job.stop != shared.isStop.get_token()) return;
+    if (!shared.owner || job.stop != shared.owner->isStop.get_token()) return;
     shared.owner->progress = fraction;
     shared.owner->isDone = done;
 }

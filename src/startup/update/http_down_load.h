@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -45,5 +46,6 @@ private:
     static void Report(const Job& job, float fraction, bool done);
 
     std::shared_ptr<Shared> _shared;
-    std::jthread thread;  // of the latest download, which joins the one before
+    std::stop_source isStop;  // of the latest download
+    std::jthread thread;      // of the latest download, which joins the one before
 };
