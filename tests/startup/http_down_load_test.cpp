@@ -1,6 +1,9 @@
 #include "startup/update/http_down_load.h"
 
+#include <chrono>
+#include <functional>
 #include <future>
+#include <vector>
 
 #include "startup/update/md5_helper.h"
 #include "support/engine_test.h"
@@ -47,16 +50,21 @@ protected:
         });
     }
 
-    std::future<bool> Begin(const std::string& path, std::int64_t size = kSize) {
+    // `first` runs in the callback, before the outcome is given.
+    std::future<bool> Begin(const std::string& path, std::int64_t size = kSize,
+                            std::function<void()> first = {}) {
         const auto outcome = std::make_shared<std::promise<bool>>();
+        const auto end = [=](bool succeeded) {
+            if (first) first();
+            outcome->set_value(succeeded);
+        };
         download->DownLoad(
-            server.Url(path), data / "new/file", size, [=] { outcome->set_value(true); },
-            [=] { outcome->set_value(false); });
+            server.Url(path), data / "new/file", size, [=] { end(true); }, [=] { end(false); });
         return outcome->get_future();
     }
 
-    std::future<bool> BeginAndStall() {
-        std::future<bool> outcome = Begin("/stalls");
+    std::future<bool> BeginAndStall(std::function<void()> first = {}) {
+        std::future<bool> outcome = Begin("/stalls", kSize, std::move(first));
         StepUntil([&] { return download->progress == 0.5f; });
         return outcome;
     }
@@ -132,10 +140,18 @@ TEST_F(HttpDownLoadThreadTest, ALargeFileShortOfOneByteIsAFailure) {
 
 TEST_F(HttpDownLoadThreadTest, ItsThreadEndsWithIt) {
     server.Start();
-    std::future<bool> outcome = BeginAndStall();
+    HttpDownLoad& doomed = *download;
+    bool isRetried = false;
+    const auto retried = [&] { isRetried = true; };
+    std::future<bool> outcome = BeginAndStall(
+        [&] { doomed.DownLoad(server.Url("/file"), data / "new/file", kSize, retried, retried); });
     download.reset();
     ASSERT_EQ(outcome.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_FALSE(outcome.get());
+
+    // Trying again from the failure callback started nothing.
+    EXPECT_FALSE(isRetried);
+    EXPECT_EQ(std::filesystem::file_size(data / "new/file"), kHalf);
 }
 
 TEST_F(HttpDownLoadThreadTest, ACallbackMayStartTheNextDownload) {
@@ -148,6 +164,69 @@ TEST_F(HttpDownLoadThreadTest, ACallbackMayStartTheNextDownload) {
     EXPECT_TRUE(retried.get_future().get().get() && IsWhole());
     log.ExpectWarning("blocked");
 }
+
+// Which of a row of downloads, each replacing the one before while it runs, has the callback that
+// destroys the downloader.
+struct Destroyer {
+    const char* name;
+    int downloads;
+    int index;
+};
+
+void PrintTo(const Destroyer& destroyer, std::ostream* out) {
+    *out << destroyer.name;
+}
+
+class HttpDownLoadDestroyedThreadTest : public HttpDownLoadThreadTest,
+                                        public testing::WithParamInterface<Destroyer> {
+protected:
+    HttpDownLoadDestroyedThreadTest() {
+        // Answers nothing until the test ends.
+        server.routes.Get("/waits", [this](const Request&, Response&) { released.wait(); });
+    }
+};
+
+TEST_P(HttpDownLoadDestroyedThreadTest, EveryDownloadEndsOnceAndLeavesItAlone) {
+    constexpr auto kPatience = std::chrono::seconds(30);  // far beyond need; a hang fails
+    const auto [name, count, destroyer] = GetParam();
+    server.Start();
+    std::promise<void> begin;
+    const std::shared_future<void> begun = begin.get_future().share();
+
+    // The first stalls and the middle one waits, so that each still runs when the next replaces
+    // it. The latest asks for no more than the first leaves: it succeeds without a request, and
+    // would then report to a downloader that may be gone.
+    std::vector<std::future<bool>> outcomes;
+    for (int index = 0; index < count; ++index) {
+        std::function<void()> first;
+        if (index == destroyer) {
+            first = [this, begun] {
+                begun.wait();  // for the test to be done with it
+                download.reset();
+            };
+        }
+        if (index == count - 1) {
+            outcomes.push_back(Begin("/file", kHalf, std::move(first)));
+        } else {
+            outcomes.push_back(index == 0 ? BeginAndStall(std::move(first))
+                                          : Begin("/waits", kSize, std::move(first)));
+        }
+    }
+    begin.set_value();
+
+    for (int index = 0; index < count; ++index) {
+        ASSERT_TRUE(outcomes[index].wait_for(kPatience) == std::future_status::ready)
+            << "download " << index << " has not ended";
+        EXPECT_EQ(outcomes[index].get(), index == count - 1) << "download " << index;
+    }
+    EXPECT_FALSE(download);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HttpDownLoadDestroyedThreadTest,
+                         testing::Values(Destroyer{"Alone", 1, 0}, Destroyer{"FirstOfTwo", 2, 0},
+                                         Destroyer{"FirstOfThree", 3, 0},
+                                         Destroyer{"MiddleOfThree", 3, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HttpDownLoadThreadTest, LengthsAndDigests) {
     server.Start();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <stop_token>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,40 +33,61 @@ bool IsTheFile(const HttpTransfer::Reply& reply, std::int64_t totalLength) {
            (reply.contentLength < 0 || reply.contentLength >= totalLength);
 }
 
+// The downloader that this thread downloads for, if any, whose destructor must then not wait.
+thread_local const void* tDownloader = nullptr;
+
 }  // namespace
+
+// What a download's thread shares with the object, which its callback may destroy.
+struct HttpDownLoad::Shared {
+    std::mutex mutex;               // guards the owner's `isStop` too
+    HttpDownLoad* owner = nullptr;  // null once it is being destroyed
+};
 
 struct HttpDownLoad::Job {
     std::string url;
     std::filesystem::path savePath;
     std::int64_t totalLength;
     std::stop_token stop;
+    std::shared_ptr<Shared> shared;
 };
 
+HttpDownLoad::HttpDownLoad() : _shared(std::make_shared<Shared>()) {
+    _shared->owner = this;
+}
+
 HttpDownLoad::~HttpDownLoad() {
+    std::jthread latest;
     {
-        const std::lock_guard lock(_mutex);
-        _isEnding = true;
+        const std::lock_guard lock(_shared->mutex);
+        _shared->owner = nullptr;
+        isStop.request_stop();  // every other download was stopped when it was replaced
+        latest = std::move(thread);
     }
-    Close();
-    // Destroyed by its own callback, after which the thread has nothing left to do.
-    if (thread.get_id() == std::this_thread::get_id()) thread.detach();
-    if (thread.joinable()) thread.join();
+    if (!latest.joinable()) return;
+    // On one of its threads, every newer thread waits for this one, and so cannot be joined here.
+    if (tDownloader == _shared.get()) {
+        latest.detach();
+    } else {
+        latest.join();
+    }
 }
 
 void HttpDownLoad::DownLoad(std::string url, std::filesystem::path savePath,
                             std::int64_t totalLength, Delegate<> onSuccess, Delegate<> onFailure) {
     Framework::Log::AutoPatch().I("DownLoad url:{0} savePath:{1}", url, savePath.string());
 
-    const std::lock_guard lock(_mutex);
-    if (_isEnding) return;  // a failure callback that tries again
+    const std::lock_guard lock(_shared->mutex);
+    if (!_shared->owner) return;  // a failure callback that tries again while it is destroyed
     std::exchange(isStop, {}).request_stop();
     progress = 0;
     isDone = false;
 
     // The new thread waits for the one before, since the caller may be that very thread.
-    Job job{std::move(url), std::move(savePath), totalLength, isStop.get_token()};
-    thread = std::jthread([this, job = std::move(job), onSuccess = std::move(onSuccess),
+    Job job{std::move(url), std::move(savePath), totalLength, isStop.get_token(), _shared};
+    thread = std::jthread([job = std::move(job), onSuccess = std::move(onSuccess),
                            onFailure = std::move(onFailure), before = std::move(thread)]() mutable {
+        tDownloader = job.shared.get();
         if (before.joinable()) before.join();
         bool succeeded = false;
         try {
@@ -78,7 +101,7 @@ void HttpDownLoad::DownLoad(std::string url, std::filesystem::path savePath,
 }
 
 void HttpDownLoad::Close() {
-    const std::lock_guard lock(_mutex);
+    const std::lock_guard lock(_shared->mutex);
     isStop.request_stop();
 }
 
@@ -122,10 +145,11 @@ bool HttpDownLoad::Transfer(const Job& job) {
     return true;
 }
 
-// A download that another has replaced no longer speaks for the object.
+// A download that another has replaced no longer speaks for the object, nor one that outlives it.
 void HttpDownLoad::Report(const Job& job, float fraction, bool done) {
-    const std::lock_guard lock(_mutex);
-    if (job.stop != isStop.get_token()) return;
-    progress = fraction;
-    isDone = done;
+    Shared& shared = *job.shared;
+    const std::lock_guard lock(shared.mutex);
+    if (!shared.owner || job.stop != shared.owner->isStop.get_token()) return;
+    shared.owner->progress = fraction;
+    shared.owner->isDone = done;
 }

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
+#include <memory>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -11,14 +11,16 @@
 #include "engine/base/delegate.h"
 
 // Downloads one file on a thread of its own, going on from whatever part of it is there already.
-// Any thread may call it, its own callbacks included.
+// Any thread may call it, its own callbacks included, and any of its callbacks may destroy it.
 class HttpDownLoad {
 public:
-    HttpDownLoad() = default;
+    HttpDownLoad();
     HttpDownLoad(const HttpDownLoad&) = delete;
     HttpDownLoad& operator=(const HttpDownLoad&) = delete;
 
-    // Stops the download and waits for its thread, callback and all.
+    // Stops every download. From another thread it waits for their threads, callbacks and all. From
+    // one of its own callbacks it waits for none: the downloads yet to end touch nothing of it, and
+    // their callbacks come after it is gone.
     ~HttpDownLoad();
 
     std::atomic<float> progress = 0;  // 1 only once the file is whole
@@ -37,12 +39,13 @@ public:
 
 private:
     struct Job;
+    struct Shared;
 
-    bool Transfer(const Job& job);
-    void Report(const Job& job, float fraction, bool done);
+    // Static, since a download's thread may outlive the object.
+    static bool Transfer(const Job& job);
+    static void Report(const Job& job, float fraction, bool done);
 
-    std::mutex _mutex;
+    std::shared_ptr<Shared> _shared;
     std::stop_source isStop;  // of the latest download
-    std::jthread thread;
-    bool _isEnding = false;
+    std::jthread thread;      // of the latest download, which joins the one before
 };
