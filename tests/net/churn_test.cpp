@@ -22,11 +22,7 @@ public:
     int port;
 
     EchoServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
+        port = BindToLoopback(_listener);
         listen(_listener, SOMAXCONN);
         fcntl(_listener, F_SETFL, O_NONBLOCK);
     }

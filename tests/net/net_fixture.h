@@ -32,18 +32,21 @@ inline std::string Pattern(std::size_t size) {
     return bytes;
 }
 
+// Binds a listener to a free port on loopback, and gives the port.
+inline int BindToLoopback(int listener) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
 // The server's end of a connection, in bare system calls. It refuses clients until it listens.
 class Peer {
 public:
     int port;
 
-    Peer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-    }
+    Peer() { port = BindToLoopback(_listener); }
     ~Peer() {
         Close();
         close(_listener);
